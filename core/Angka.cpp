@@ -1,0 +1,119 @@
+#include "core/Angka.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace Angka {
+
+namespace {
+
+QString grouped(qint64 v)
+{
+    const bool negative = v < 0;
+    // Work on the unsigned magnitude so the most negative value is safe.
+    quint64 m = negative ? quint64(0) - quint64(v) : quint64(v);
+    QString digits = QString::number(m);
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.append(QLatin1Char('.'));
+        out.append(digits[i]);
+    }
+    return negative ? QStringLiteral("-") + out : out;
+}
+
+bool showsZero(const QString& mask)
+{
+    return mask.endsWith(QLatin1Char('0'));
+}
+
+qint64 clampToInt64(double r)
+{
+    if (std::isnan(r)) return 0;
+    if (r >= 9.2233720368547758e18) return std::numeric_limits<qint64>::max();
+    if (r <= -9.2233720368547758e18) return std::numeric_limits<qint64>::min();
+    return qint64(r);
+}
+
+}  // namespace
+
+qint64 RoundHalfAway(double v)
+{
+    return clampToInt64(std::round(v));
+}
+
+qint64 CInt(double v)
+{
+    return clampToInt64(std::nearbyint(v));   // the default rounding mode: half to even
+}
+
+QString Format(qint64 v, const QString& mask)
+{
+    if (v == 0) return showsZero(mask) ? QStringLiteral("0") : QString();
+    return grouped(v);
+}
+
+QString Format(double v, const QString& mask)
+{
+    return Format(RoundHalfAway(v), mask);
+}
+
+QString FormatOrZero(qint64 v, const QString& mask)
+{
+    const QString s = Format(v, mask);
+    return s.isEmpty() ? QStringLiteral("0") : s;
+}
+
+QString FormatOrZero(double v, const QString& mask)
+{
+    return FormatOrZero(RoundHalfAway(v), mask);
+}
+
+QString Rupiah(qint64 v)
+{
+    return QStringLiteral("Rp. ") + FormatOrZero(v, QStringLiteral("###,###,###")) + QStringLiteral(",-");
+}
+
+QString Plain(double v)
+{
+    if (std::floor(v) == v && std::fabs(v) < 9.0e18) return QString::number(qint64(v));
+    QString s = QString::number(v, 'g', 15);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+std::optional<double> ParseNumber(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d*))?$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    QString whole = m.captured(2);
+    const QString frac = m.captured(3);
+    if (whole.isEmpty() && frac.isEmpty()) return std::nullopt;
+    whole.remove(QLatin1Char('.'));
+    bool ok = true;
+    const QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) +
+                          (frac.isEmpty() ? QString() : QStringLiteral(".") + frac);
+    double v = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return m.captured(1).isEmpty() ? v : -v;
+}
+
+std::optional<qint64> ParseWhole(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    QString digits = m.captured(2);
+    digits.remove(QLatin1Char('.'));
+    bool ok = false;
+    const qint64 v = (m.captured(1) + digits).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+}  // namespace Angka

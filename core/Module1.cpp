@@ -1,0 +1,181 @@
+#include "core/Module1.h"
+
+#include "core/Home.h"
+#include "core/Pesan.h"
+#include "platform/ui/Form.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Module1 {
+
+db::Connection koneksi;
+db::Recordset rs;
+QString lokasiDatabase;
+QString formAktif;
+qint64 idUser = 0;
+QString namaUser;
+QString namaAkses;
+QString modeForm;
+
+namespace {
+
+QString lastLine(const QString& text)
+{
+    QString last;
+    QString current;
+    bool any = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+            last = current;
+            current.clear();
+            any = true;
+        } else {
+            current.append(c);
+        }
+    }
+    if (!current.isEmpty() || !any) last = current;
+    return last;
+}
+
+void showOpenFailure(const db::Error& e)
+{
+    switch (e.number()) {
+    case db::ErrorNumber::FileNotFound:
+    case 3709:
+        Pesan::Notice(QStringLiteral("File db.txt tidak ditemukan!"));
+        break;
+    case db::ErrorNumber::PathNotFound:
+        Pesan::Notice(QStringLiteral("File database tidak ditemukan!"));
+        break;
+    case db::ErrorNumber::Unspecified:
+        Pesan::Info(QStringLiteral("File Database tidak ditemukan di ") + lokasiDatabase + QStringLiteral(" ") +
+                        QLatin1Char('\r') + QStringLiteral("Hubungi Programmer! ") + QLatin1Char('\r') +
+                        QStringLiteral("Cek db.txt!"),
+                    QStringLiteral("Informasi"));
+        break;
+    case db::ErrorNumber::MultipleStep:
+        Pesan::Notice(QStringLiteral("Jangan memasukkan karakter aneh!"));
+        break;
+    case db::ErrorNumber::Authentication:
+        Pesan::Notice(QStringLiteral("File db.txt masih kosong isinya!"));
+        break;
+    default:
+        Pesan::ShowError(e);
+        break;
+    }
+}
+
+}  // namespace
+
+void BacaFileDb()
+{
+    const QString path = Home::dbTxtPath();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo(path).dir().exists()) throw db::Error(db::ErrorNumber::PathNotFound, QStringLiteral("Path not found"));
+        if (!f.exists()) throw db::Error(db::ErrorNumber::FileNotFound, QStringLiteral("File not found"));
+        throw db::Error(75, QStringLiteral("Path/File access error"));
+    }
+    lokasiDatabase = lastLine(QString::fromUtf8(f.readAll()));
+}
+
+bool BukaKoneksi()
+{
+    lokasiDatabase.clear();
+    koneksi.close();
+    try {
+        BacaFileDb();
+        koneksi.open(lokasiDatabase, Home::databasePassword());
+        return true;
+    } catch (const db::Error& e) {
+        koneksi.close();
+        showOpenFailure(e);
+        return false;
+    }
+}
+
+void TutupKoneksi()
+{
+    koneksi.close();
+}
+
+void CekAkses(gui::Form* window)
+{
+    const QString mode = modeForm;
+    modeForm.clear();
+
+    if (idUser == 0) {
+        Pesan::Info(QStringLiteral("Anda Harus Login Terlebih Dahulu!"), QStringLiteral("Informasi"));
+        return;
+    }
+
+    qint64 count = -1;
+    if (BukaKoneksi()) {
+        try {
+            // The right must belong to the signed-in user as that user still
+            // stands in Pengguna: a session left over from before a reset,
+            // a restore or a change of database inherits nobody's rights.
+            rs = koneksi.query(
+                "Select count(A.Id_User) From Akses A Inner Join Pengguna P On P.Id_User = A.Id_User "
+                "Where A.Id_User = ? And A.Akses = ? And P.Nm_User = ?",
+                {idUser, namaAkses, namaUser});
+            count = rs.fields(0).toInt64();
+        } catch (const db::Error&) {
+            count = -1;
+        }
+    }
+    TutupKoneksi();
+    if (count < 0) return;
+    if (count == 0) {
+        Pesan::Info(QStringLiteral("Anda tidak diijinkan untuk mengakses menu ini!"), QStringLiteral("Informasi"));
+        return;
+    }
+    if (!window) return;
+    if (mode == kFormBesar || mode.isEmpty())
+        window->showModeless();
+    else
+        window->showModal();
+}
+
+const QStringList& DaftarAkses()
+{
+    static const QStringList names = {
+        QStringLiteral("Data Produk"),
+        QStringLiteral("Data Stok Awal"),
+        QStringLiteral("Data Harga Jual"),
+        QStringLiteral("Data Kategori"),
+        QStringLiteral("Data Satuan"),
+        QStringLiteral("Data Supplier"),
+        QStringLiteral("Data Kustomer"),
+        QStringLiteral("Transaksi Pembelian Produk"),
+        QStringLiteral("Transaksi Penjualan Produk"),
+        QStringLiteral("Report Daftar Produk"),
+        QStringLiteral("Report Daftar Stok Produk"),
+        QStringLiteral("Report Daftar Harga Beli Produk"),
+        QStringLiteral("Report Daftar Harga Jual Produk"),
+        QStringLiteral("Report Harga dan Stok Produk"),
+        QStringLiteral("Report Pembelian Produk"),
+        QStringLiteral("Report Penjualan Produk"),
+        QStringLiteral("Report Hutang"),
+        QStringLiteral("Daftar Supplier"),
+        QStringLiteral("Laporan Supply per Nota"),
+        QStringLiteral("Laporan Supply per Periode"),
+        QStringLiteral("Laporan Supply per Supplier"),
+        QStringLiteral("Laporan Penjualan per Nota"),
+        QStringLiteral("Laporan Penjualan per Periode"),
+        QStringLiteral("Laporan Penjualan per Pelanggan"),
+        QStringLiteral("User Management"),
+        QStringLiteral("Ubah Password"),
+        QStringLiteral("Setting Database"),
+        QStringLiteral("Backup Database"),
+        QStringLiteral("Reset Database"),
+        QStringLiteral("Restore Database"),
+    };
+    return names;
+}
+
+}  // namespace Module1

@@ -1,0 +1,59 @@
+// The state every window shares and the procedures through which every window
+// reaches the database and opens the guarded windows.
+//
+// One database operation, as every window runs it:
+//   if (!BukaKoneksi()) return;        // reads db.txt again, opens koneksi
+//   rs = koneksi.query("Select count(*) From Barang");
+//   ... rs.fields(0) ...
+//   TutupKoneksi();
+// Values a user typed are always passed as parameters of the statement.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gui {
+class Form;
+}
+
+namespace Module1 {
+
+extern db::Connection koneksi;   // open between BukaKoneksi and TutupKoneksi
+extern db::Recordset rs;         // the result of the statement last run
+extern QString lokasiDatabase;   // the database path: the last line of db.txt
+extern QString formAktif;        // "Supply" or "Sales" while that window has the product lookup open
+extern qint64 idUser;            // Id_User of the signed-in user; 0: nobody is signed in
+extern QString namaUser;         // Nm_User of the signed-in user as stored
+extern QString namaAkses;        // access name of the window about to open through CekAkses
+extern QString modeForm;         // "Form Besar", "Form Kecil" or empty; emptied by CekAkses
+
+inline const QString kFormBesar = QStringLiteral("Form Besar");
+inline const QString kFormKecil = QStringLiteral("Form Kecil");
+
+// Reads every line of db.txt and sets lokasiDatabase to the last one (an empty
+// file gives the empty path). A line ends at CR, CR LF or LF; nothing is
+// trimmed. Throws db::Error 53 (file missing), 76 (folder missing) or 75.
+void BacaFileDb();
+
+// Empties lokasiDatabase, reads db.txt, opens koneksi on that file with the
+// database password setting. On failure shows the message that belongs to it
+// and returns false; koneksi is then not open.
+bool BukaKoneksi();
+
+// Closes koneksi (nothing to do when it is not open).
+void TutupKoneksi();
+
+// The gate in front of the guarded windows. Refuses when nobody is signed in
+// or the signed-in user holds no right namaAkses; opens nothing when the
+// rights cannot be read; otherwise shows window modal, unless modeForm is
+// "Form Besar" or empty (then modeless, as a child of the main window).
+// modeForm is empty afterwards in every case. A null window passes the check
+// and opens nothing.
+void CekAkses(gui::Form* window);
+
+// The thirty access names, in the order the rights editor lists them.
+const QStringList& DaftarAkses();
+
+}  // namespace Module1

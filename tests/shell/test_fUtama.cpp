@@ -1,0 +1,295 @@
+// The main window, the about window and the sign-in dialog, driven through
+// the real windows with keys and clicks.
+#include "core/Home.h"
+#include "core/Module1.h"
+#include "core/Password.h"
+#include "shell/fLogin.h"
+#include "shell/fUtama.h"
+#include "shell/frmSplash.h"
+#include "tests/support/Fixture.h"
+#include "tests/support/TestMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace Module1;
+
+namespace {
+
+// A child window that asks before it closes, as the purchase window does.
+class Anak : public gui::FormT<Anak> {
+public:
+    Anak() { setObjectName(QStringLiteral("Anak")); }
+    bool refuse = false;
+
+protected:
+    void Form_Unload(bool& cancel) override { cancel = refuse; }
+};
+
+// Types into the sign-in dialog and presses Enter in the password box.
+void typeLogin(fLogin& f, const QString& name, const QString& password)
+{
+    QTest::keyClicks(f.ui.Text1, name);
+    QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+    QTest::keyClicks(f.ui.Text2, password);
+    QTest::keyClick(f.ui.Text2, Qt::Key_Return);
+}
+
+QToolButton* toolbarButton(fUtama& w, QAction* a)
+{
+    return qobject_cast<QToolButton*>(w.ui.Toolbar1->widgetForAction(a));
+}
+
+// Starts the program as main() does: about window (closed with Esc), then
+// the sign-in with these answers (none: the dialog is cancelled).
+fUtama& startUp(test::Fixture& fx, const QString& name = QString(), const QString& password = QString())
+{
+    fx.whenShown<frmSplash>([](frmSplash& s) { QTest::keyClick(s.ui.Command1, Qt::Key_Escape); });
+    fx.whenShown<fLogin>([=](fLogin& f) {
+        if (name.isEmpty())
+            f.ui.Command1->click();
+        else
+            typeLogin(f, name, password);
+    });
+    fUtama& w = fUtama::instance();
+    w.MDIForm_Load();
+    w.show();
+    return w;
+}
+
+}  // namespace
+
+class FUtamaTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startUpShowsAboutThenSignsIn()
+    {
+        test::Fixture fx;
+        const qint64 id = fx.addUser("Admin", "rahasia");
+        fUtama& w = startUp(fx, "admin", "rahasia");   // another letter case
+
+        QCOMPARE(fx.shown, (QStringList{"frmSplash", "fLogin"}));
+        QVERIFY(fx.messages.empty());
+        QCOMPARE(idUser, id);
+        QCOMPARE(namaUser, QStringLiteral("Admin"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Sarvel Point Of Sale [ User: Admin ] "));
+        QCOMPARE(w.ui.mLogin->text(), QStringLiteral("&Logout"));
+        QCOMPARE(toolbarButton(w, w.ui.ButtonLogin)->text(), QStringLiteral("Logout"));
+        QCOMPARE(w.ui.ButtonLogin->toolTip(), QStringLiteral("Logout"));
+        QCOMPARE(w.ui.ButtonLogin->property("key").toString(), QStringLiteral("Login"));
+    }
+
+    void aboutWindowIsOnTopAndModal()
+    {
+        test::Fixture fx;
+        fx.addUser("a", "b");
+        fUtama& w = startUp(fx);
+        bool topmost = false, modal = false;
+        fx.whenShown<frmSplash>([&](frmSplash& s) {
+            topmost = s.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            modal = s.isShownModal() && s.windowModality() == Qt::ApplicationModal;
+            QCOMPARE(s.windowTitle(), QStringLiteral("About Sarvel POS"));
+            s.ui.Command1->click();
+        });
+        w.ui.mHakCipta->trigger();
+        QVERIFY(topmost && modal);
+        QVERIFY(!frmSplash::exists());
+    }
+
+    void firstRunOpensNoSignIn()
+    {
+        test::Fixture fx;
+        startUp(fx);
+        QCOMPARE(fx.shown, QStringList{"frmSplash"});
+        QCOMPARE(idUser, qint64(0));
+    }
+
+    void signInRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no name") << "" << "x" << "Anda belum mengisi nama pengguna!" << "Info" << "Text1";
+        QTest::newRow("no password") << "Admin" << "" << "Anda belum mengisi password!" << "Info" << "Text2";
+        QTest::newRow("unknown user with quote") << "O'Neil" << "x" << "User O'Neil tidak terdaftar!" << "Information" << "Text1";
+        QTest::newRow("password in other case") << "Admin" << "RAHASIA" << "Password salah!" << "Information" << "Text2";
+        QTest::newRow("plain stored, other case") << "Lama" << "TEKS" << "Password salah!" << "Information" << "Text2";
+    }
+    void signInRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        test::Fixture fx;
+        fx.addUser("Admin", "rahasia");
+        fx.addUser("Lama", "teks", {}, false);
+        fx.whenShown<fLogin>([&](fLogin& f) {
+            f.ui.Text1->setText(name);
+            f.ui.Text2->setText(password);
+            QTest::mouseClick(f.ui.Command2, Qt::LeftButton);
+            QCOMPARE(fx.messageTexts(), QStringList{message});
+            QCOMPARE(fx.messages[0].title, title);
+            QCOMPARE(fx.messages[0].icon, gui::Icon::Information);
+            QCOMPARE(test::focusName(&f), focus);
+            QVERIFY(f.isVisible());
+            QCOMPARE(f.ui.Text1->text(), name);   // the boxes keep their text
+            QCOMPARE(idUser, qint64(0));
+            QTest::keyClick(f.ui.Text1, Qt::Key_Escape);   // "Batal"
+        });
+        fUtama::instance().mLogin_Click();
+        QVERIFY(!fLogin::exists());
+        QCOMPARE(idUser, qint64(0));
+        QVERIFY(namaUser.isEmpty());
+
+        // Nobody is signed in: the access check says so.
+        fx.messages.clear();
+        fUtama::instance().ui.mKategori->trigger();
+        QCOMPARE(fx.messageTexts(), QStringList{"Anda Harus Login Terlebih Dahulu!"});
+    }
+
+    void plainStoredPasswordSignsInAndIsHashedFromThen()
+    {
+        test::Fixture fx;
+        const qint64 id = fx.addUser("Lama", "teks", {}, false);
+        fx.whenShown<fLogin>([](fLogin& f) { typeLogin(f, "Lama", "teks"); });
+        fUtama::instance().mLogin_Click();
+        QCOMPARE(idUser, id);
+        const QString stored = fx.db().query("Select Password From Pengguna").fields(0).toString();
+        QVERIFY(Password::isHash(stored));
+        QVERIFY(Password::matches("teks", stored));
+    }
+
+    void signInWithTheDatabaseMissing()
+    {
+        test::Fixture fx;
+        fx.addUser("Admin", "rahasia");
+        fUtama& w = fUtama::instance();
+        fx.whenShown<fLogin>([&](fLogin& f) {
+            fx.writeDbTxt("/tidak/ada.db\r\n");
+            typeLogin(f, "Admin", "rahasia");
+            QCOMPARE(fx.messages.size(), size_t(2));
+            QVERIFY(fx.messages[0].text.startsWith("File Database tidak ditemukan di /tidak/ada.db"));
+            QCOMPARE(fx.messages[1].text,
+                     QStringLiteral("Nomor Error : 3704\rPesan Error : Operation is not allowed when the object is closed."));
+            QVERIFY(f.isVisible());
+            f.unload();   // the close box
+        });
+        w.mLogin_Click();
+        QCOMPARE(idUser, qint64(0));
+    }
+
+    void signOutAndInAgain()
+    {
+        test::Fixture fx;
+        fx.addUser("Budi", "1");
+        fUtama& w = startUp(fx, "Budi", "1");
+
+        // The toolbar's Login button asks; No changes nothing.
+        fx.answerNo();
+        QTest::mouseClick(toolbarButton(w, w.ui.ButtonLogin), Qt::LeftButton);
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Anda yakin ingin Logout?"));
+        QCOMPARE(fx.messages.back().title, QStringLiteral("Konfirmasi"));
+        QCOMPARE(fx.messages.back().buttons, gui::Buttons::YesNo);
+        QVERIFY(idUser != 0);
+
+        fx.answerYes();
+        w.ui.mLogin->trigger();
+        QCOMPARE(idUser, qint64(0));
+        QVERIFY(namaUser.isEmpty());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Sarvel Point Of Sales"));
+        QCOMPARE(w.ui.mLogin->text(), QStringLiteral("&Login"));
+        QCOMPARE(toolbarButton(w, w.ui.ButtonLogin)->text(), QStringLiteral("Login"));
+        QCOMPARE(w.ui.ButtonLogin->toolTip(), QStringLiteral("Login"));
+
+        fx.whenShown<fLogin>([](fLogin& f) { typeLogin(f, "Budi", "1"); });
+        w.ui.mLogin->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Sarvel Point Of Sales [ User: Budi ] "));
+    }
+
+    void signOutClosesTheChildWindowsFirst()
+    {
+        test::Fixture fx;
+        fx.addUser("Budi", "1");
+        fUtama& w = startUp(fx, "Budi", "1");
+        Anak::instance().showModeless();
+        QCOMPARE(w.ui.mdiArea->subWindowList().size(), 1);
+
+        // A child window that refuses to close keeps the user signed in.
+        Anak::instance().refuse = true;
+        fx.answerYes();
+        w.mLogin_Click();
+        QVERIFY(idUser != 0);
+        QVERIFY(Anak::exists());
+
+        Anak::instance().refuse = false;
+        fx.answerYes();
+        w.mLogin_Click();
+        QCOMPARE(idUser, qint64(0));
+        QVERIFY(!Anak::exists());
+    }
+
+    void closingRules()
+    {
+        test::Fixture fx;
+        fx.addUser("Budi", "1");
+        fUtama& w = startUp(fx, "Budi", "1");
+        QPointer<fUtama> alive(&w);
+        Anak::instance().showModeless();
+
+        // Signed in: refused, but the child windows are gone.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Tolong Logout terlebih dahulu sebelum keluar"));
+        QCOMPARE(fx.messages.back().icon, gui::Icon::None);
+        QVERIFY(fx.messages.back().title.isEmpty());
+        QVERIFY(alive && w.isVisible());
+        QVERIFY(!Anak::exists());
+
+        fx.answerYes();
+        w.mLogin_Click();
+
+        // Signed out: asks; No keeps the window, Yes ends.
+        fx.answerNo();
+        QTest::mouseClick(toolbarButton(w, w.ui.ButtonKeluar), Qt::LeftButton);
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Anda yakin ingin keluar?"));
+        QVERIFY(alive && w.isVisible());
+        fx.answerYes();
+        w.ui.mKeluarx->trigger();
+        QVERIFY(!w.isVisible());
+        QVERIFY(fx.unansweredQuestions.isEmpty());
+    }
+
+    void itemsThatDoNothing()
+    {
+        test::Fixture fx;
+        fx.addUser("Budi", "1");
+        fUtama& w = startUp(fx, "Budi", "1");
+        const int before = int(fx.shown.size());
+        for (QAction* a : {w.ui.mLapPiutang, w.ui.mSettingPrinter, w.ui.mPanduan}) {
+            QVERIFY(a->isEnabled() && a->isVisible());
+            a->trigger();
+        }
+        QVERIFY(fx.messages.empty());
+        QCOMPARE(int(fx.shown.size()), before);
+    }
+
+    void guardedItemsWithoutRight()
+    {
+        test::Fixture fx;
+        fx.addUser("Budi", "1", {"Data Satuan"});
+        fUtama& w = startUp(fx, "Budi", "1");
+        w.ui.mKategori->trigger();
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Anda tidak diijinkan untuk mengakses menu ini!"));
+        QVERIFY(modeForm.isEmpty());
+    }
+};
+
+SARVEL_TEST_MAIN(FUtamaTest)
+#include "test_fUtama.moc"

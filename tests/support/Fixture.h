@@ -1,0 +1,94 @@
+// What every test of the program stands on: a fresh home folder in a temporary
+// directory (db.txt, the password setting and a database with the twelve empty
+// tables), the shared state reset, and message boxes, file dialogs, the printer
+// and the showing of windows answered and recorded instead of shown.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Printer.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace test {
+
+class Fixture {
+public:
+    Fixture();
+    ~Fixture();
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
+    // ---- the home folder and its database
+    QString home() const;
+    QString dbPath() const;
+    // A connection of the test's own to the database file (for seeding and
+    // for reading back what the windows stored).
+    db::Connection& db();
+    void closeDb();
+    qint64 count(const QString& table, const QString& where = QString());
+    // Writes db.txt as given, byte for byte.
+    void writeDbTxt(const QByteArray& content);
+
+    // Adds a user (password stored hashed, or as typed with hashed = false)
+    // with these rights; returns the new Id_User.
+    qint64 addUser(const QString& name, const QString& password, const QStringList& rights = {},
+                   bool hashed = true);
+    // Signs a user in as the sign-in dialog would.
+    void signIn(qint64 id, const QString& name);
+
+    // ---- message boxes
+    // Answers for the Yes/No questions, in order. A question with no answer
+    // left is answered No and noted in unansweredQuestions.
+    std::deque<gui::Answer> answers;
+    std::vector<gui::MsgBoxCall> messages;
+    QStringList unansweredQuestions;
+    QStringList messageTexts() const;
+    QString lastMessage() const;
+    void answerYes(int n = 1);
+    void answerNo(int n = 1);
+
+    // ---- file dialogs: answered from fileAnswers in order ("" = cancelled)
+    std::deque<QString> fileAnswers;
+    std::vector<gui::FileDialogCall> fileDialogs;
+
+    // ---- the printer
+    bool printerPresent = true;
+    std::vector<gui::PrintJob> printed;
+
+    // ---- windows: run fn once, when the next window of type T is shown
+    // (for a modal window, before its caller starts waiting for it).
+    template <class T>
+    void whenShown(std::function<void(T&)> fn)
+    {
+        pending_.push_back([fn](gui::Form* f) {
+            if (auto* t = dynamic_cast<T*>(f)) {
+                fn(*t);
+                return true;
+            }
+            return false;
+        });
+    }
+    // Windows shown so far, by objectName.
+    QStringList shown;
+
+private:
+    void onShown(gui::Form* f);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<db::Connection> db_;
+    std::vector<std::function<bool(gui::Form*)>> pending_;
+};
+
+// The objectName of the control that holds (or, in a window that is not
+// active, will get) the focus of window.
+QString focusName(QWidget* window);
+
+}  // namespace test
