@@ -6,6 +6,8 @@
 #include "platform/ui/Handlers.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
+#include "shell/fUbahPassword.h"
+#include "shell/fUser.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -151,7 +153,7 @@ void fUtama::mLogin_Click()
     if (jumlahUser == 0) {
         // No user yet: the user-management window opens by itself, outside
         // the access check, so the first users and rights can be made.
-        // (It arrives with user management; until then there is nothing to open.)
+        fUser::instance().showStandalone();
         return;
     }
     if (!sudahLogin()) {
@@ -246,8 +248,8 @@ void fUtama::mDaftarHargaDanStok_Click() { buka(nullptr, QStringLiteral("Report 
 void fUtama::mLapSupply_Click() { buka(nullptr, QStringLiteral("Report Pembelian Produk")); }
 void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
 void fUtama::mLapHutang_Click() { buka(nullptr, QStringLiteral("Report Hutang")); }
-void fUtama::mDataUser_Click() { buka(nullptr, QStringLiteral("User Management"), kFormKecil); }
-void fUtama::mPassword_Click() { buka(nullptr, QStringLiteral("Ubah Password"), kFormKecil); }
+void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }
+void fUtama::mPassword_Click() { buka(&fUbahPassword::instance(), QStringLiteral("Ubah Password"), kFormKecil); }
 void fUtama::mSettingDB_Click() { buka(nullptr, QStringLiteral("Setting Database"), kFormKecil); }
 void fUtama::mBackupDB_Click() { buka(nullptr, QStringLiteral("Backup Database"), kFormKecil); }
 void fUtama::mResetDB_Click() { buka(nullptr, QStringLiteral("Reset Database"), kFormKecil); }

@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         test::Fixture fx;
         startUp(fx);
-        QCOMPARE(fx.shown, QStringList{"frmSplash"});
+        QCOMPARE(fx.shown, (QStringList{"frmSplash", "fUser"}));
         QCOMPARE(idUser, qint64(0));
     }
 
