@@ -2,6 +2,8 @@
 
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "masterdata/fCustomer.h"
+#include "masterdata/fSupplier.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
 #include "shell/frmSplash.h"
@@ -236,8 +238,8 @@ void fUtama::mDataStokAwal_Click() { buka(nullptr, QStringLiteral("Data Stok Awa
 void fUtama::mDataHargaJual_Click() { buka(nullptr, QStringLiteral("Data Harga Jual"), kFormBesar); }
 void fUtama::mKategori_Click() { buka(nullptr, QStringLiteral("Data Kategori"), kFormKecil); }
 void fUtama::mSatuan_Click() { buka(nullptr, QStringLiteral("Data Satuan"), kFormKecil); }
-void fUtama::mSupplier_Click() { buka(nullptr, QStringLiteral("Data Supplier"), kFormBesar); }
-void fUtama::mKustomer_Click() { buka(nullptr, QStringLiteral("Data Kustomer"), kFormBesar); }
+void fUtama::mSupplier_Click() { buka(&fSupplier::instance(), QStringLiteral("Data Supplier"), kFormBesar); }
+void fUtama::mKustomer_Click() { buka(&fCustomer::instance(), QStringLiteral("Data Kustomer"), kFormBesar); }
 void fUtama::mSupply_Click() { buka(nullptr, QStringLiteral("Transaksi Pembelian Produk"), kFormBesar); }
 void fUtama::mBarangKeluar_Click() { buka(nullptr, QStringLiteral("Transaksi Penjualan Produk"), kFormBesar); }
 void fUtama::mDaftarProduk_Click() { buka(nullptr, QStringLiteral("Report Daftar Produk")); }

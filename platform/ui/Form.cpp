@@ -120,10 +120,14 @@ void Form::showModeless()
         showStandalone();
         return;
     }
+    const QSize designed = size();
     QMdiSubWindow* sw = g_mdiArea->addSubWindow(this);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     show();
     sw->show();
+    // A window laid out by positions has no size hint, so the child window
+    // would shrink to its title bar: it opens at the window's designed size.
+    sw->resize(designed.grownBy(sw->contentsMargins()));
     g_mdiArea->setActiveSubWindow(sw);
     setActiveForm(this);
     announceShown();

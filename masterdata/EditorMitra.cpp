@@ -1,0 +1,193 @@
+#include "masterdata/EditorMitra.h"
+
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "masterdata/IsiDaftar.h"
+#include "masterdata/fCustomer.h"
+#include "masterdata/fSupplier.h"
+#include "platform/ui/Handlers.h"
+#include "platform/ui/Input.h"
+
+#include <QStyle>
+
+using namespace Module1;
+
+template <class Self, class UiT>
+EditorMitra<Self, UiT>::EditorMitra(const TeksEditorMitra& teks) : teks_(teks), sql_(teks.tabel)
+{
+    ui.setupUi(this);
+    this->setCancelButton(ui.Command2);
+    ui.Picture1->setPixmap(this->style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(128, 128));
+    ui.ListView1->setIcons({this->style()->standardIcon(QStyle::SP_FileIcon)});
+
+    gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    // Enter moves from box to box; in the last box it saves.
+    gui::OnEnter(ui.Text1, [this] { ui.Text2->setFocus(); });
+    gui::OnEnter(ui.Text2, [this] { ui.Text3->setFocus(); });
+    gui::OnEnter(ui.Text3, [this] { ui.Text4->setFocus(); });
+    gui::OnEnter(ui.Text4, [this] { ui.Text5->setFocus(); });
+    gui::OnEnter(ui.Text5, [this] { Command1_Click(); });
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::Form_Load()
+{
+    AturKolom();
+    Bersihkan();
+    TampilData();
+    ui.Text1->setFocus();
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::AturKolom()
+{
+    ui.ListView1->setColumns(Mitra::Kolom(teks_.judulNama, teks_.judulId, 3000));
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::Bersihkan()
+{
+    idDimuat() = 0;
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    ui.Text4->clear();
+    ui.Text5->clear();
+    ui.ListView1->clear();
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::TampilData()
+{
+    IsiDaftar::Semua(ui.ListView1, sql_.hitungSemua.constData(), sql_.ambilSemua.constData(), Mitra::Baris);
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::ListView1_DblClick()
+{
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    ui.Text4->clear();
+    ui.Text5->clear();
+    const int row = ui.ListView1->selectedRow();
+    if (row < 0) return;
+    ui.Text1->setText(ui.ListView1->text(row, 0));
+    ui.Text2->setText(ui.ListView1->text(row, 1));
+    ui.Text3->setText(ui.ListView1->text(row, 2));
+    ui.Text4->setText(ui.ListView1->text(row, 3));
+    ui.Text5->setText(ui.ListView1->text(row, 4));
+    idDimuat() = ui.ListView1->text(row, 5).toLongLong();
+    ui.Text1->setFocus();
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::Command1_Click()
+{
+    // Only a box with no characters at all is empty: a name of blanks is kept.
+    if (ui.Text1->text().isEmpty()) {
+        Pesan::Info(teks_.pesanKosong, QStringLiteral("Info"));
+        ui.Text1->setFocus();
+        return;
+    }
+    if (idDimuat() != 0)
+        UbahData();
+    else
+        TambahData();
+    ui.Text1->setFocus();
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::TambahData()
+{
+    const QString nama = ui.Text1->text();
+    if (!BukaKoneksi()) return;
+    bool sudahAda = false;
+    try {
+        // The test for a name in use and the insert are one transaction, so
+        // two workstations adding the same name at once cannot both succeed.
+        db::Transaction t(koneksi);
+        rs = koneksi.query(sql_.hitungNama.constData(), {nama});
+        sudahAda = rs.fields(0).toInt64() != 0;
+        if (!sudahAda) {
+            koneksi.execute(sql_.tambah.constData(),
+                            {nama, ui.Text2->text(), ui.Text3->text(), ui.Text4->text(), ui.Text5->text()});
+            t.commit();
+        }
+    } catch (const db::Error& e) {
+        TutupKoneksi();
+        Pesan::ShowError(e);
+        return;
+    }
+    TutupKoneksi();
+    if (sudahAda) {
+        Pesan::Info(teks_.pesanAdaAwal + nama + teks_.pesanAdaAkhir, QStringLiteral("Informasi"));
+        ui.Text1->setFocus();
+        return;
+    }
+    Bersihkan();
+    TampilData();
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::UbahData()
+{
+    const qint64 id = idDimuat();
+    if (!BukaKoneksi()) return;
+    try {
+        rs = koneksi.query(sql_.hitungId.constData(), {id});
+        if (rs.fields(0).toInt64() == 0) {
+            // The row is gone (another workstation): nothing to change.
+            TutupKoneksi();
+            return;
+        }
+        // A change keeps or takes any name, also one another row holds.
+        koneksi.execute(sql_.ubah.constData(), {ui.Text1->text(), ui.Text2->text(), ui.Text3->text(),
+                                                ui.Text4->text(), ui.Text5->text(), id});
+    } catch (const db::Error& e) {
+        TutupKoneksi();
+        Pesan::ShowError(e);
+        return;
+    }
+    TutupKoneksi();
+    Bersihkan();
+    TampilData();
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::Command2_Click()
+{
+    this->unload();
+}
+
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::Form_Resize()
+{
+    // The rules count in twips from the window's outer size, with the frame
+    // and caption the window had where they were made: our own frame is
+    // thinner, and counting it would clip the boxes at the designed size. So
+    // the designed size gives back the designed layout. A size that would
+    // come out negative (a very small or minimised window) is left as it was.
+    const int W = this->width() * 15 + teks_.rangkaLebar;
+    const int H = this->height() * 15 + teks_.rangkaTinggi;
+    const auto lebar = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
+    };
+    const auto tinggi = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
+    };
+    lebar(ui.Frame1, W - teks_.kurangLebar);
+    lebar(ui.Frame2, W - teks_.kurangLebar - 180);
+    lebar(ui.ListView1, W - teks_.kurangLebar - 360);
+    tinggi(ui.Frame1, H - teks_.kurangTinggi);
+    tinggi(ui.Frame2, H - 3675);
+    tinggi(ui.ListView1, H - 4035);
+    ui.Command2->move(ui.Frame1->x() + ui.Frame1->width() - ui.Command2->width(),
+                      ui.Frame1->y() + ui.Frame1->height() + gui::Twips(75));
+    ui.Label3->move(ui.Label3->x(), ui.Command2->y());
+}
+
+template class EditorMitra<fSupplier, Ui::fSupplier>;
+template class EditorMitra<fCustomer, Ui::fCustomer>;

@@ -1,0 +1,53 @@
+// The supplier editor fSupplier and the customer editor fCustomer are one
+// window over two tables: each lists every row of its table, adds a row
+// (refusing a name in use) and changes a row picked from the list by a
+// double-click; neither deletes. EditorMitra is that window; the two editors
+// are thin named classes that give it their table, texts and layout.
+#pragma once
+
+#include "masterdata/Mitra.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+// What tells the two editors apart.
+struct TeksEditorMitra {
+    Mitra::Tabel tabel;
+    QString judulNama;        // first column: "Nama Supplier"
+    QString judulId;          // hidden id column: "ID Supplier"
+    QString pesanKosong;      // saving without a name
+    QString pesanAdaAwal;     // name in use: pesanAdaAwal + name + pesanAdaAkhir
+    QString pesanAdaAkhir;
+    int kurangLebar;          // Frame1 width = outer width - kurangLebar (twips)
+    int kurangTinggi;         // Frame1 height = outer height - kurangTinggi (twips)
+    int rangkaLebar;          // outer width - client width the rules were made for (twips)
+    int rangkaTinggi;         // outer height - client height the rules were made for (twips)
+};
+
+template <class Self, class UiT>
+class EditorMitra : public gui::FormT<Self> {
+public:
+    void Command1_Click();      // "&Simpan", Enter in Text5: adds or changes
+    void Command2_Click();      // "&Keluar", Esc: closes without a question
+    void ListView1_DblClick();  // loads the selected row into the boxes
+
+    UiT ui;
+
+protected:
+    explicit EditorMitra(const TeksEditorMitra& teks);
+    void Form_Load() override;
+    void Form_Resize() override;
+    // The id of the row loaded from the list (idSupplier, idCustomer); 0 while
+    // no row is loaded, and a save then adds a new row.
+    virtual qint64& idDimuat() = 0;
+
+private:
+    void AturKolom();
+    void Bersihkan();
+    void TampilData();
+    void TambahData();
+    void UbahData();
+
+    const TeksEditorMitra& teks_;
+    const Mitra::Perintah sql_;
+};

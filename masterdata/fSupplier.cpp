@@ -1,0 +1,20 @@
+#include "masterdata/fSupplier.h"
+
+namespace {
+
+const TeksEditorMitra kTeks{
+    Mitra::kSupplier,
+    QStringLiteral("Nama Supplier"),
+    QStringLiteral("ID Supplier"),
+    QStringLiteral("Nama Supplier Harus Diisi!"),
+    QStringLiteral("Nama Supplier "),
+    QStringLiteral(" sudah ada! Masukkan Nama Supplier yang lain!"),
+    330,
+    1200,
+    240,
+    630,
+};
+
+}  // namespace
+
+fSupplier::fSupplier() : EditorMitra(kTeks) {}

@@ -1,0 +1,6 @@
+#include "transactions/fSales.h"
+
+fSales::fSales()
+{
+    ui.setupUi(this);
+}

@@ -1,0 +1,6 @@
+#include "transactions/fSupply.h"
+
+fSupply::fSupply()
+{
+    ui.setupUi(this);
+}
