@@ -8,6 +8,10 @@
 #include "platform/ui/Handlers.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
+#include "shell/fBackupDB.h"
+#include "shell/fClient_Server.h"
+#include "shell/fResetDB.h"
+#include "shell/fRestoreDB.h"
 #include "shell/fUbahPassword.h"
 #include "shell/fUser.h"
 
@@ -252,7 +256,7 @@ void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan 
 void fUtama::mLapHutang_Click() { buka(nullptr, QStringLiteral("Report Hutang")); }
 void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }
 void fUtama::mPassword_Click() { buka(&fUbahPassword::instance(), QStringLiteral("Ubah Password"), kFormKecil); }
-void fUtama::mSettingDB_Click() { buka(nullptr, QStringLiteral("Setting Database"), kFormKecil); }
-void fUtama::mBackupDB_Click() { buka(nullptr, QStringLiteral("Backup Database"), kFormKecil); }
-void fUtama::mResetDB_Click() { buka(nullptr, QStringLiteral("Reset Database"), kFormKecil); }
-void fUtama::mRestoreDB_Click() { buka(nullptr, QStringLiteral("Restore Database"), kFormKecil); }
+void fUtama::mSettingDB_Click() { buka(&fClient_Server::instance(), QStringLiteral("Setting Database"), kFormKecil); }
+void fUtama::mBackupDB_Click() { buka(&fBackupDB::instance(), QStringLiteral("Backup Database"), kFormKecil); }
+void fUtama::mResetDB_Click() { buka(&fResetDB::instance(), QStringLiteral("Reset Database"), kFormKecil); }
+void fUtama::mRestoreDB_Click() { buka(&fRestoreDB::instance(), QStringLiteral("Restore Database"), kFormKecil); }

@@ -119,6 +119,9 @@ sqlite3* openHandle(const QByteArray& path, int flags, int* rcOut)
         sqlite3_close(h);
         return nullptr;
     }
+    // Already for the test read after keying: another workstation that is
+    // committing just then makes it wait, not fail as if the file were bad.
+    sqlite3_busy_timeout(h, kBusyTimeoutMs);
     return h;
 }
 
@@ -363,7 +366,6 @@ void Connection::open(const QString& path, const QByteArray& password)
         if (!rawKey.isEmpty()) KeyCache::disable();   // this library derives keys differently
     }
     db_ = h;
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
 void Connection::close()
