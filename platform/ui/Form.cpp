@@ -45,6 +45,7 @@ void Form::load()
 {
     if (loaded_) return;
     loaded_ = true;
+    designSize_ = size();
     guarded([this] { Form_Load(); });
     // Installed last, so the window sees keys before any filter of a control.
     watchKeys();
@@ -215,6 +216,12 @@ bool Form::eventFilter(QObject* o, QEvent* e)
         if (handled) return true;
     }
     return QWidget::eventFilter(o, e);
+}
+
+QSize Form::sizeHint() const
+{
+    if (layout() || !designSize_.isValid()) return QWidget::sizeHint();
+    return designSize_;
 }
 
 int Form::outerWidthTwips() const
