@@ -84,7 +84,8 @@ private Q_SLOTS:
         test::Fixture fx;
         fBarang& f = test::openProductWindow(fx);
         QCOMPARE(f.windowTitle(), QStringLiteral("Data Produk"));
-        QVERIFY(f.subWindow());   // a child of the main window, modeless
+        QVERIFY(f.subWindow());   // a child of the main window, modeless, at its design size
+        QCOMPARE(f.size(), QSize(660, 515));
         QVERIFY(!f.isShownModal());
         QCOMPARE(test::captions(f.ui.ListView1),
                  (QStringList{"Nama Produk", "Kategori", "Satuan", "Kode Barang"}));
