@@ -240,6 +240,11 @@ int Statement::columnCount() const
     return sqlite3_column_count(stmt_);
 }
 
+bool Statement::isNull(int pos) const
+{
+    return sqlite3_column_type(stmt_, pos) == SQLITE_NULL;
+}
+
 QVariant Statement::column(int pos) const
 {
     return readColumn(stmt_, pos);

@@ -89,7 +89,9 @@ private:
     int columns_ = 0;
 };
 
-// A prepared statement, for work that runs one statement many times.
+// A prepared statement, for work that runs one statement many times, and for
+// reading a large result row by row without a snapshot (isNull, columnInt64
+// and columnText read the current row).
 class Statement {
 public:
     Statement(Statement&&) noexcept;
@@ -106,6 +108,7 @@ public:
     bool step();
     void reset();
     int columnCount() const;
+    bool isNull(int pos) const;
     QVariant column(int pos) const;
     qint64 columnInt64(int pos) const;
     QString columnText(int pos) const;

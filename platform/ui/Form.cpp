@@ -45,6 +45,7 @@ void Form::load()
 {
     if (loaded_) return;
     loaded_ = true;
+    designSize_ = size();
     guarded([this] { Form_Load(); });
     // Installed last, so the window sees keys before any filter of a control.
     watchKeys();
@@ -120,14 +121,11 @@ void Form::showModeless()
         showStandalone();
         return;
     }
-    const QSize designed = size();
+    // The child window opens at the designed size (sizeHint).
     QMdiSubWindow* sw = g_mdiArea->addSubWindow(this);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     show();
     sw->show();
-    // A window laid out by positions has no size hint, so the child window
-    // would shrink to its title bar: it opens at the window's designed size.
-    sw->resize(designed.grownBy(sw->contentsMargins()));
     g_mdiArea->setActiveSubWindow(sw);
     setActiveForm(this);
     announceShown();
@@ -219,6 +217,12 @@ bool Form::eventFilter(QObject* o, QEvent* e)
         if (handled) return true;
     }
     return QWidget::eventFilter(o, e);
+}
+
+QSize Form::sizeHint() const
+{
+    if (layout() || !designSize_.isValid()) return QWidget::sizeHint();
+    return designSize_;
 }
 
 int Form::outerWidthTwips() const

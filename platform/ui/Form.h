@@ -59,6 +59,10 @@ public:
     int outerWidthTwips() const;
     int outerHeightTwips() const;
 
+    // A window laid out by positions (no layout) asks for the size it had
+    // when it was loaded, so a child window opens at its design size.
+    QSize sizeHint() const override;
+
     static void setMdiArea(QMdiArea* area);
     static QMdiArea* mdiArea();
     static Form* activeForm();
@@ -97,6 +101,7 @@ private:
     void watchKeys();
     void announceShown();
 
+    QSize designSize_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool modal_ = false;

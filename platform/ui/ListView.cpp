@@ -128,6 +128,7 @@ void ListView::setIcons(QList<QIcon> icons)
 
 void ListView::clear()
 {
+    scrollToLastOnShow_ = false;
     model_->clear();
 }
 
@@ -140,14 +141,31 @@ void ListView::addRow(const QStringList& cells, int icon, bool ensureVisible)
 {
     model_->append(ListModel::Row{cells, icon});
     selectFirstIfNone();
-    if (ensureVisible) scrollTo(model_->index(count() - 1, 0));
+    if (ensureVisible) scrollToLastRow();
 }
 
 void ListView::addRows(std::vector<ListModel::Row>&& rows, bool scrollToLast)
 {
     model_->appendBulk(std::move(rows));
     selectFirstIfNone();
-    if (scrollToLast && count() > 0) scrollToBottom();
+    if (scrollToLast && count() > 0) scrollToLastRow();
+}
+
+// A hidden view has no viewport size yet to scroll by: it scrolls when shown.
+void ListView::scrollToLastRow()
+{
+    if (isVisible()) {
+        scrollToBottom();
+        return;
+    }
+    scrollToLastOnShow_ = true;
+}
+
+void ListView::showEvent(QShowEvent* e)
+{
+    QTreeView::showEvent(e);
+    if (scrollToLastOnShow_ && count() > 0) scrollToBottom();
+    scrollToLastOnShow_ = false;
 }
 
 void ListView::removeRow(int row)

@@ -70,6 +70,9 @@ public:
     // the new row into view. The first row added to an empty list is selected.
     void addRow(const QStringList& cells, int icon = 1, bool ensureVisible = false);
     // Fills many rows at once (one model reset); the first row is selected.
+    // scrollToLast leaves the list scrolled to its last row, as adding the
+    // rows one by one with ensureVisible does. A list filled before its window
+    // is shown scrolls when it is shown.
     void addRows(std::vector<ListModel::Row>&& rows, bool scrollToLast = false);
     void removeRow(int row);
 
@@ -91,10 +94,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void selectFirstIfNone();
+    void scrollToLastRow();
     ListModel* model_;
+    bool scrollToLastOnShow_ = false;
 };
 
 }  // namespace gui

@@ -1,0 +1,180 @@
+// The product window on a large shop's database (100,000 products): the full
+// list (the click on "&Refresh" to the filled list, events processed) and a
+// name search (Enter in the name box to the filled list), each beside the
+// bare SQLCipher query that fetches the same rows: open the file, step over
+// every row reading its fields, close; and the same query on a connection
+// kept open. The runs alternate window and bare query, so a busy machine
+// slows both alike; the figures are medians. Each search starts from the full
+// list and each full list from a search result, as a user alternates them.
+//
+//   bench_produk [runs]
+#include "bench/IsiToko.h"
+#include "core/Home.h"
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "masterdata/fBarang.h"
+#include "platform/db/KeyCache.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point a)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+}
+
+double timeMs(const std::function<void()>& op)
+{
+    const auto a = std::chrono::steady_clock::now();
+    op();
+    return msSince(a);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+const char* const kDaftar =
+    "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan From Barang B, Kategori K, Satuan S"
+    " Where B.id_kategori = K.id_kategori And B.id_satuan = S.id_satuan Order By B.id_barang";
+const char* const kCari =
+    "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan From Barang B, Kategori K, Satuan S"
+    " Where B.id_kategori = K.id_kategori And B.id_satuan = S.id_satuan And B.nm_barang Like ?"
+    " Order By B.id_barang";
+
+// The bare query: every row stepped over and its fields read as SQLite gives
+// them; the number of rows.
+qint64 bare(sqlite3* h, const char* sql, const QByteArray& pola)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+    if (!pola.isEmpty()) sqlite3_bind_text(st, 1, pola.constData(), int(pola.size()), SQLITE_STATIC);
+    qint64 rows = 0, bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        bytes += sqlite3_column_int64(st, 0);
+        for (int c = 1; c < 4; ++c) {
+            sqlite3_column_text(st, c);
+            bytes += sqlite3_column_bytes(st, c);
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    if (bytes == 0) std::fprintf(stderr, "nothing read\n");
+    return rows;
+}
+
+sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(h, key.constData(), int(key.size()));
+    return h;
+}
+
+void enter(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui::Application app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    Pesan::InstallErrorReporter();
+    gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
+        return gui::Answer::No;
+    });
+
+    QTemporaryDir dir;
+    const auto g0 = std::chrono::steady_clock::now();
+    bench::SiapkanToko(dir.path());
+    const auto g1 = std::chrono::steady_clock::now();
+    const double genS = std::chrono::duration<double>(g1 - g0).count();
+
+    const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
+    // The first opening derives and keeps the raw key, as in the program.
+    Module1::BukaKoneksi();
+    Module1::TutupKoneksi();
+    QByteArray salt;
+    {
+        QFile f(Home::defaultDatabasePath());
+        f.open(QIODevice::ReadOnly);
+        salt = f.read(16);
+    }
+    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray kata = bench::KataCari(0).toUtf8();
+    const QByteArray pola = "%" + kata + "%";
+
+    fBarang& f = fBarang::instance();
+    f.resize(900, 700);
+    f.showStandalone();   // loads and fills the list once
+    QApplication::processEvents();
+    const int semua = f.ui.ListView1->count();
+
+    std::vector<double> winList, winCari, bareList, bareCari, warmList, warmCari, ratioList, ratioCari;
+    qint64 n1 = 0, n2 = 0;
+    int ketemu = 0;
+    sqlite3* warm = openRaw(path, key);
+    for (int i = 0; i < runs; ++i) {
+        winList.push_back(timeMs([&] {
+            f.ui.Command3->click();
+            QApplication::processEvents();
+        }));
+        bareList.push_back(timeMs([&] {
+            sqlite3* h = openRaw(path, key);
+            n1 = bare(h, kDaftar, {});
+            sqlite3_close(h);
+        }));
+        warmList.push_back(timeMs([&] { bare(warm, kDaftar, {}); }));
+        f.ui.Text1->setText(QString::fromUtf8(kata));
+        winCari.push_back(timeMs([&] {
+            enter(f.ui.Text1);
+            QApplication::processEvents();
+        }));
+        ketemu = f.ui.ListView1->count();
+        bareCari.push_back(timeMs([&] {
+            sqlite3* h = openRaw(path, key);
+            n2 = bare(h, kCari, pola);
+            sqlite3_close(h);
+        }));
+        warmCari.push_back(timeMs([&] { bare(warm, kCari, pola); }));
+        ratioList.push_back(winList.back() / bareList.back());
+        ratioCari.push_back(winCari.back() / bareCari.back());
+    }
+    sqlite3_close(warm);
+
+    std::printf("generator (100,000 products, 500 categories, 50 units, 5,000 suppliers, 20,000 customers): %.1f s\n",
+                genS);
+    std::printf("runs %d, search for \"%s\"\n", runs, kata.constData());
+    std::printf("                                   full list     search\n");
+    std::printf("rows listed                        %9d  %9d\n", semua, ketemu);
+    std::printf("bare query rows                    %9lld  %9lld\n", n1, n2);
+    std::printf("window, click to filled list (ms)  %9.1f  %9.1f\n", median(winList), median(winCari));
+    std::printf("bare query, open+step+close (ms)   %9.1f  %9.1f\n", median(bareList), median(bareCari));
+    std::printf("bare query, open connection (ms)   %9.1f  %9.1f\n", median(warmList), median(warmCari));
+    std::printf("window / bare, run by run          %9.2f  %9.2f\n", median(ratioList), median(ratioCari));
+    std::printf("window / bare, open connection     %9.2f  %9.2f\n", median(winList) / median(warmList),
+                median(winCari) / median(warmCari));
+    f.unload();
+    return 0;
+}

@@ -1,0 +1,399 @@
+#include "masterdata/fBarang.h"
+
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "masterdata/fDaftarKategori.h"
+#include "masterdata/fDaftarSatuan.h"
+#include "masterdata/fKategori.h"
+#include "masterdata/fSatuan.h"
+#include "platform/ui/Handlers.h"
+#include "platform/ui/Input.h"
+
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+using namespace Module1;
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+
+// One row of this window's list: name, category, unit, then the hidden id.
+gui::ListModel::Row barisProduk(const fBarang::BarisProduk& b)
+{
+    return {{b.nama, b.kategori, b.satuan, QString::number(b.id)}, 1};
+}
+
+QString sudahAda(const QString& nama)
+{
+    return QStringLiteral("Nama Produk ") + nama + QStringLiteral(" sudah ada! Masukkan Nama produk yang lain!");
+}
+
+}  // namespace
+
+fBarang::fBarang()
+{
+    ui.setupUi(this);
+    setCancelButton(ui.Command2);
+
+    QStyle* s = style();
+    ui.Picture1->setPixmap(s->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(64, 64));
+    ui.Command4->setIcon(s->standardIcon(QStyle::SP_FileDialogListView));
+    ui.Command5->setIcon(s->standardIcon(QStyle::SP_FileDialogListView));
+    ui.Command6->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
+    ui.Command7->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
+    ui.ListView1->setIcons({s->standardIcon(QStyle::SP_FileIcon)});
+
+    gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    gui::on(ui.Command3, &QPushButton::clicked, [this] { Command3_Click(); });
+    gui::on(ui.Command4, &QPushButton::clicked, [this] { Command4_Click(); });
+    gui::on(ui.Command5, &QPushButton::clicked, [this] { Command5_Click(); });
+    gui::on(ui.Command6, &QPushButton::clicked, [this] { Command6_Click(); });
+    gui::on(ui.Command7, &QPushButton::clicked, [this] { Command7_Click(); });
+    gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    gui::on(ui.ListView1, &gui::ListView::enterPressed, [this] {
+        ListView1_DblClick();
+        ui.Text1->setFocus();
+    });
+    gui::OnEnter(ui.Text1, [this] {
+        ui.Text2->clear();
+        ui.Text3->clear();
+        CariData();
+        ui.ListView1->setFocus();
+    });
+    gui::SelectAllOnFocus(ui.Text1);
+}
+
+void fBarang::Form_Load()
+{
+    AturKolom();
+    Bersihkan();
+}
+
+void fBarang::Form_Activate()
+{
+    TampilData();
+}
+
+void fBarang::AturKolom()
+{
+    ui.ListView1->setColumns({
+        {QStringLiteral("Nama Produk"), 5000},
+        {QStringLiteral("Kategori"), 2000},
+        {QStringLiteral("Satuan"), 2000},
+        {QStringLiteral("Kode Barang"), 0},
+    });
+}
+
+void fBarang::Bersihkan()
+{
+    idBarang = 0;
+    namaLama.clear();
+    idKategori = 0;
+    idSatuan = 0;
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    jumlahRecord = 0;
+}
+
+QString fBarang::TeksJumlahRecord(qint64 jumlah)
+{
+    return QStringLiteral("Jumlah Record = ") + (jumlah >= 0 ? QStringLiteral(" ") : QString()) +
+           QString::number(jumlah) + QStringLiteral(" Record. ") +
+           QStringLiteral("Klik dobel pada daftar produk untuk mengubah data.");
+}
+
+fBarang::DaftarProduk fBarang::BacaDaftarProduk(const QString* pola, const char* kolomLain,
+                                                const BuatBaris& buatBaris)
+{
+    // One pass counts and lists: the outer joins keep every product for the
+    // count, and a product without its category or unit row is not listed,
+    // exactly as a count of Barang beside an inner join would give.
+    QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan";
+    if (kolomLain && *kolomLain) sql += QByteArray(", ") + kolomLain;
+    sql += ", K.id_kategori, S.id_satuan"
+           " From Barang B"
+           " Left Join Kategori K On K.id_kategori = B.id_kategori"
+           " Left Join Satuan S On S.id_satuan = B.id_satuan";
+    if (pola) sql += " Where B.nm_barang Like ?";
+    sql += " Order By B.id_barang";
+
+    db::Statement st = koneksi.prepare(sql.constData());
+    if (pola) st.bind(1, *pola);
+    const int posIdKategori = st.columnCount() - 2;
+    const int posIdSatuan = st.columnCount() - 1;
+
+    DaftarProduk d;
+    QHash<qint64, QString> kategori;
+    QHash<qint64, QString> satuan;
+    const auto nama = [&st](QHash<qint64, QString>& bersama, qint64 id, int pos) -> const QString& {
+        auto it = bersama.find(id);
+        if (it == bersama.end()) it = bersama.insert(id, st.columnText(pos));
+        return *it;
+    };
+    BarisProduk b;
+    b.kolom = &st;
+    while (st.step()) {
+        ++d.jumlah;
+        if (st.isNull(posIdKategori) || st.isNull(posIdSatuan)) continue;
+        b.id = st.columnInt64(0);
+        b.nama = st.columnText(1);
+        b.kategori = nama(kategori, st.columnInt64(posIdKategori), 2);
+        b.satuan = nama(satuan, st.columnInt64(posIdSatuan), 3);
+        d.baris.push_back(buatBaris(b));
+    }
+    return d;
+}
+
+// Fills the emptied list with every product (pola null) or the products found
+// by name, and writes the count under it. The full list stands scrolled to its
+// last row, as when its rows are added one by one; a search result shows its
+// first rows.
+void fBarang::IsiDaftar(const QString* pola)
+{
+    if (!BukaKoneksi()) return;
+    DaftarProduk d;
+    try {
+        d = BacaDaftarProduk(pola, nullptr, barisProduk);
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    if (d.jumlah == 0) return;
+
+    jumlahRecord = d.jumlah;
+    ui.ListView1->addRows(std::move(d.baris), pola == nullptr);
+    ui.Label5->setText(TeksJumlahRecord(jumlahRecord));
+    ui.Label5->adjustSize();
+}
+
+void fBarang::TampilData()
+{
+    jumlahRecord = 0;
+    ui.ListView1->clear();
+    IsiDaftar(nullptr);
+}
+
+void fBarang::CariData()
+{
+    jumlahRecord = 0;
+    ui.Label5->setText(QStringLiteral("0 Record."));
+    ui.Label5->adjustSize();
+    ui.ListView1->clear();
+    const QString pola = QStringLiteral("%") + ui.Text1->text() + QStringLiteral("%");
+    try {
+        IsiDaftar(&pola);
+    } catch (const db::Error& e) {
+        if (Pesan::ShowSearchError(e)) ui.Text1->setFocus();
+    }
+}
+
+void fBarang::ListView1_DblClick()
+{
+    idBarang = 0;
+    namaLama.clear();
+    idKategori = 0;
+    idSatuan = 0;
+    const int r = ui.ListView1->selectedRow();
+    if (ui.ListView1->count() == 0 || r < 0) return;
+
+    ui.Text1->setText(ui.ListView1->text(r, 0));
+    ui.Text2->setText(ui.ListView1->text(r, 1));
+    ui.Text3->setText(ui.ListView1->text(r, 2));
+    idBarang = ui.ListView1->text(r, 3).toLongLong();
+    namaLama = ui.ListView1->text(r, 0);
+    AmbilIdKategoriSatuan();
+}
+
+// The category and unit of the loaded product, from its own row: two
+// categories may share a name, and a save must keep the product where it is.
+void fBarang::AmbilIdKategoriSatuan()
+{
+    if (!BukaKoneksi()) return;
+    try {
+        rs = koneksi.query("Select id_kategori, id_satuan From Barang Where id_barang = ?", {idBarang});
+        if (!rs.eof()) {
+            idKategori = rs.fields(0).toInt64();
+            idSatuan = rs.fields(1).toInt64();
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+}
+
+void fBarang::Command1_Click()
+{
+    // A name shown without its id (the ids are reset by a double-click on an
+    // empty list, or the product vanished) must never be stored as id 0.
+    if (ui.Text1->text().isEmpty()) {
+        Pesan::Info(QStringLiteral("Nama Produk Harus Diisi!"), kInfo);
+        ui.Text1->setFocus();
+        return;
+    }
+    if (ui.Text2->text().isEmpty() || idKategori == 0) {
+        Pesan::Info(QStringLiteral("Kategori Produk Harus Diisi!"), kInfo);
+        ui.Command4->setFocus();
+        return;
+    }
+    if (ui.Text3->text().isEmpty() || idSatuan == 0) {
+        Pesan::Info(QStringLiteral("Satuan Produk Harus Diisi!"), kInfo);
+        ui.Command5->setFocus();
+        return;
+    }
+    if (idBarang == 0) {
+        TambahData();
+        ui.Text1->setFocus();
+        return;
+    }
+    const QString tanya = QStringLiteral("Anda yakin ingin mengubah data: '") + namaLama + QStringLiteral("'") +
+                          QLatin1Char('\r') + QStringLiteral("menjadi: '") + ui.Text1->text() +
+                          QStringLiteral("'? ");
+    if (Pesan::Ask(tanya)) {
+        UbahData();
+        ui.Text1->setFocus();
+    } else {
+        Command3_Click();
+    }
+}
+
+// The name test and the insert hold the write lock together, so two
+// workstations cannot add the same name at once.
+void fBarang::TambahData()
+{
+    const QString nama = ui.Text1->text();
+    if (!BukaKoneksi()) return;
+    bool ada = false;
+    try {
+        db::Transaction t(koneksi);
+        rs = koneksi.query("Select count(*) From Barang Where nm_barang = ?", {nama});
+        ada = rs.fields(0).toInt64() != 0;
+        if (!ada) {
+            koneksi.execute("Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) "
+                            "Values (?, ?, ?, 0, 0, 0)",
+                            {nama, idKategori, idSatuan});
+            t.commit();
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    if (ada) {
+        Pesan::Info(sudahAda(nama), QStringLiteral("Informasi"));
+        ui.Text1->setFocus();
+        return;
+    }
+    Bersihkan();
+    TampilData();
+}
+
+void fBarang::UbahData()
+{
+    const QString nama = ui.Text1->text();
+    if (!BukaKoneksi()) return;
+    bool ada = false;
+    bool masihAda = false;
+    try {
+        db::Transaction t(koneksi);
+        rs = koneksi.query("Select count(*) From Barang Where nm_barang = ? And id_barang <> ?", {nama, idBarang});
+        ada = rs.fields(0).toInt64() != 0;
+        if (!ada) {
+            rs = koneksi.query("Select count(*) From Barang Where id_barang = ?", {idBarang});
+            masihAda = rs.fields(0).toInt64() != 0;
+            if (masihAda) {
+                koneksi.execute("Update Barang Set nm_barang = ?, id_kategori = ?, id_satuan = ? Where id_barang = ?",
+                                {nama, idKategori, idSatuan, idBarang});
+                t.commit();
+            }
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    if (ada) {
+        Pesan::Info(sudahAda(nama), QStringLiteral("Informasi"));
+        ui.Text1->setFocus();
+        return;
+    }
+    if (!masihAda) return;   // the product is gone: nothing to change
+    Bersihkan();
+    TampilData();
+}
+
+void fBarang::Command2_Click()
+{
+    unload();
+}
+
+void fBarang::Command3_Click()
+{
+    Bersihkan();
+    TampilData();
+    ui.Text1->setFocus();
+}
+
+void fBarang::Command4_Click()
+{
+    ui.Text2->clear();
+    idKategori = 0;
+    fDaftarKategori::instance().showModal();
+    ui.Command5->setFocus();
+}
+
+void fBarang::Command5_Click()
+{
+    ui.Text3->clear();
+    idSatuan = 0;
+    fDaftarSatuan::instance().showModal();
+    ui.Command1->setFocus();
+}
+
+void fBarang::Command6_Click()
+{
+    modeForm = kFormKecil;
+    namaAkses = QStringLiteral("Data Kategori");
+    CekAkses(&fKategori::instance());
+}
+
+void fBarang::Command7_Click()
+{
+    modeForm = kFormKecil;
+    namaAkses = QStringLiteral("Data Satuan");
+    CekAkses(&fSatuan::instance());
+}
+
+// Keeps the frames, the list and the buttons under them filling the window.
+// Sizes follow the window's outer size in twips; a size that would come out
+// negative (a very small window) is left as it is and the next step runs.
+void fBarang::Form_Resize()
+{
+    if (isMinimized() || (subWindow() && subWindow()->isMinimized())) return;
+    const auto tw = [](int px) { return px * 15; };
+    const auto lebar = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
+    };
+    const auto tinggi = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
+    };
+    const int W = outerWidthTwips();
+    const int H = outerHeightTwips();
+
+    lebar(ui.Frame1, W - 375);
+    lebar(ui.Frame2, tw(ui.Frame1->width()) - 195);
+    lebar(ui.ListView1, tw(ui.Frame2->width()) - 180);
+
+    tinggi(ui.Frame1, H - 1125);
+    tinggi(ui.Frame2, tw(ui.Frame1->height()) - 2325);
+    tinggi(ui.ListView1, tw(ui.Frame2->height()) - 270);
+
+    ui.Command2->move(gui::Twips(tw(ui.Frame1->x()) + tw(ui.Frame1->width()) - tw(ui.Command2->width())),
+                      gui::Twips(tw(ui.Frame1->y()) + tw(ui.Frame1->height()) + 105));
+    ui.Label5->move(ui.Label5->x(), gui::Twips(tw(ui.Frame1->y()) + tw(ui.Command2->y())));
+}

@@ -1,0 +1,84 @@
+// What the master-data tests share: rows put straight into the database, the
+// product window opened through the main window's menu, and the list reads
+// and clicks of a list view.
+#pragma once
+
+#include "core/Module1.h"
+#include "masterdata/fBarang.h"
+#include "platform/ui/ListView.h"
+#include "shell/fUtama.h"
+#include "tests/support/Fixture.h"
+
+#include <QTest>
+
+namespace test {
+
+inline qint64 addKategori(Fixture& fx, const QString& nama, const QString& keterangan = QString())
+{
+    fx.db().execute("Insert Into Kategori (nm_kategori, Keterangan) Values (?, ?)", {nama, keterangan});
+    return fx.db().lastInsertId();
+}
+
+inline qint64 addSatuan(Fixture& fx, const QString& nama, const QString& keterangan = QString())
+{
+    fx.db().execute("Insert Into Satuan (nm_satuan, Keterangan) Values (?, ?)", {nama, keterangan});
+    return fx.db().lastInsertId();
+}
+
+inline qint64 addBarang(Fixture& fx, const QString& nama, qint64 idKategori, qint64 idSatuan)
+{
+    fx.db().execute("Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) "
+                    "Values (?, ?, ?, 7, 1000, 1200)",
+                    {nama, idKategori, idSatuan});
+    return fx.db().lastInsertId();
+}
+
+// Signs a user with these rights in and shows the main window.
+inline fUtama& mainWindow(Fixture& fx, const QStringList& rights)
+{
+    fx.signIn(fx.addUser(QStringLiteral("Kasir"), QStringLiteral("1"), rights), QStringLiteral("Kasir"));
+    fUtama& w = fUtama::instance();
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) qWarning("the main window is not active");
+    return w;
+}
+
+// The product window as the menu item "Data Produk" opens it.
+inline fBarang& openProductWindow(Fixture& fx, const QStringList& moreRights = {})
+{
+    fUtama& w = mainWindow(fx, QStringList{QStringLiteral("Data Produk")} + moreRights);
+    w.ui.mDataProduk->trigger();
+    if (!fBarang::exists()) qFatal("the product window did not open");
+    return fBarang::instance();
+}
+
+// One column of every row of a list.
+inline QStringList column(const gui::ListView* lv, int col = 0)
+{
+    QStringList out;
+    for (int r = 0; r < lv->count(); ++r) out << lv->text(r, col);
+    return out;
+}
+
+inline QStringList captions(const gui::ListView* lv)
+{
+    QStringList out;
+    for (const gui::Column& c : lv->listModel()->columns()) out << c.caption;
+    return out;
+}
+
+// A double-click on a row (or on the empty list when it has no rows).
+inline void doubleClickRow(gui::ListView* lv, int row = 0)
+{
+    const QPoint p = row < lv->count() ? lv->visualRect(lv->listModel()->index(row, 0)).center() : QPoint(5, 5);
+    QTest::mouseDClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+inline void clickRow(gui::ListView* lv, int row)
+{
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lv->visualRect(lv->listModel()->index(row, 0)).center());
+}
+
+}  // namespace test

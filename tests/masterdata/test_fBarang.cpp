@@ -1,0 +1,504 @@
+// The product editor, driven through the real window with keys and clicks:
+// the list and its count, the name search, adding and changing a product with
+// the category and unit chosen in their lookups, the refusals, the activation
+// reloads and the layout.
+#include "masterdata/fBarang.h"
+#include "masterdata/fDaftarKategori.h"
+#include "masterdata/fDaftarSatuan.h"
+#include "masterdata/fKategori.h"
+#include "tests/masterdata/MasterData.h"
+#include "tests/support/TestMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+using namespace Module1;
+using test::column;
+
+namespace {
+
+const QString kHint = QStringLiteral("Klik dobel pada daftar produk untuk mengubah data.");
+
+QString countLabel(qint64 n)
+{
+    return QStringLiteral("Jumlah Record =  ") + QString::number(n) + QStringLiteral(" Record. ") + kHint;
+}
+
+// A small shop: two categories, two units, three products in them.
+struct Toko {
+    qint64 makanan, minuman, pcs, botol;
+    qint64 kopi, teh, air;
+    explicit Toko(test::Fixture& fx)
+    {
+        makanan = test::addKategori(fx, "Makanan");
+        minuman = test::addKategori(fx, "Minuman");
+        pcs = test::addSatuan(fx, "Pcs");
+        botol = test::addSatuan(fx, "Botol");
+        kopi = test::addBarang(fx, "Kopi Bubuk", makanan, pcs);
+        teh = test::addBarang(fx, "Teh O'Neil", minuman, pcs);
+        air = test::addBarang(fx, "Air 50%", minuman, botol);
+    }
+};
+
+void search(fBarang& f, const QString& keyword)
+{
+    f.ui.Text1->setText(keyword);
+    QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+}
+
+// Chooses a row of the category and the unit lookup through the product
+// window's buttons: the category by double-click, the unit by Enter.
+void choose(test::Fixture& fx, fBarang& f, int kategoriRow, int satuanRow)
+{
+    fx.whenShown<fDaftarKategori>([=](fDaftarKategori& d) { test::doubleClickRow(d.ui.ListView1, kategoriRow); });
+    QTest::mouseClick(f.ui.Command4, Qt::LeftButton);
+    fx.whenShown<fDaftarSatuan>([=](fDaftarSatuan& d) {
+        d.ui.ListView1->selectRow(satuanRow);
+        QTest::keyClick(d.ui.ListView1, Qt::Key_Return);
+    });
+    QTest::mouseClick(f.ui.Command5, Qt::LeftButton);
+}
+
+struct Stored {
+    QString nama;
+    qint64 idKategori, idSatuan;
+    double stok;
+    qint64 beli, jual;
+};
+
+Stored stored(test::Fixture& fx, qint64 id)
+{
+    db::Recordset r = fx.db().query(
+        "Select nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual From Barang Where id_barang = ?", {id});
+    return {r(0).toString(), r(1).toInt64(), r(2).toInt64(), r(3).toDouble(), r(4).toInt64(), r(5).toInt64()};
+}
+
+}  // namespace
+
+class FBarangTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensFromMenuAndToolbarOnce()
+    {
+        test::Fixture fx;
+        fBarang& f = test::openProductWindow(fx);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Data Produk"));
+        QVERIFY(f.subWindow());   // a child of the main window, modeless, at its design size
+        QCOMPARE(f.size(), QSize(660, 515));
+        QVERIFY(!f.isShownModal());
+        QCOMPARE(test::captions(f.ui.ListView1),
+                 (QStringList{"Nama Produk", "Kategori", "Satuan", "Kode Barang"}));
+        QVERIFY(f.ui.ListView1->isColumnHidden(3));
+        QCOMPARE(f.ui.ListView1->columnWidth(0), 5000 / 15);
+        // An empty table: no rows, the label keeps its design text.
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.Label5->text(), QStringLiteral("Label 5"));
+        QVERIFY(!f.ui.Text2->isEnabled() && !f.ui.Text3->isEnabled());
+
+        // The toolbar button opens the same window again: it comes to the front.
+        fUtama& w = fUtama::instance();
+        w.Toolbar1_ButtonClick("Produk");
+        QCOMPARE(w.ui.mdiArea->subWindowList().size(), 1);
+        QCOMPARE(&fBarang::instance(), &f);
+
+        // Esc closes it.
+        QTest::keyClick(f.ui.Text1, Qt::Key_Escape);
+        QVERIFY(!fBarang::exists());
+    }
+
+    void listShowsJoinedProductsAndCountsAll()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        // A product whose category is gone and one whose unit is gone: not
+        // listed, but counted.
+        test::addBarang(fx, "Yatim Kategori", 999, t.pcs);
+        test::addBarang(fx, "Yatim Satuan", t.makanan, 999);
+        const qint64 last = test::addBarang(fx, "Zaitun", t.makanan, t.botol);
+
+        fBarang& f = test::openProductWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        QCOMPARE(column(lv), (QStringList{"Kopi Bubuk", "Teh O'Neil", "Air 50%", "Zaitun"}));
+        QCOMPARE(column(lv, 1), (QStringList{"Makanan", "Minuman", "Minuman", "Makanan"}));
+        QCOMPARE(column(lv, 2), (QStringList{"Pcs", "Pcs", "Botol", "Botol"}));
+        QCOMPARE(lv->text(3, 3), QString::number(last));
+        QCOMPARE(f.ui.Label5->text(), countLabel(6));
+        QCOMPARE(lv->selectedRow(), 0);
+        QCOMPARE(lv->listModel()->row(0).icon, 1);
+
+        // The same through an empty search ("%%"): every product that joins.
+        search(f, "");
+        QCOMPARE(column(lv), (QStringList{"Kopi Bubuk", "Teh O'Neil", "Air 50%", "Zaitun"}));
+        QCOMPARE(f.ui.Label5->text(), countLabel(6));
+        QCOMPARE(test::focusName(&f), QStringLiteral("ListView1"));
+    }
+
+    void fullListStandsAtItsEndSearchAtItsStart()
+    {
+        test::Fixture fx;
+        const qint64 k = test::addKategori(fx, "Makanan");
+        const qint64 s = test::addSatuan(fx, "Pcs");
+        for (int i = 0; i < 80; ++i) test::addBarang(fx, QStringLiteral("Produk %1").arg(i), k, s);
+        fBarang& f = test::openProductWindow(fx);
+        QScrollBar* bar = f.ui.ListView1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(f.ui.ListView1->selectedRow(), 0);
+        search(f, "Produk");
+        QCOMPARE(f.ui.ListView1->count(), 80);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void searchTakesTheKeywordAsTyped_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a quote is a quote") << "o'neil" << QStringList{"Teh O'Neil"} << countLabel(1);
+        QTest::newRow("other letter case") << "KOPI" << QStringList{"Kopi Bubuk"} << countLabel(1);
+        QTest::newRow("% stays a wildcard") << "o%i" << QStringList{"Kopi Bubuk", "Teh O'Neil"} << countLabel(2);
+        QTest::newRow("% as typed") << "50%" << QStringList{"Air 50%"} << countLabel(1);
+        QTest::newRow("_ stays a wildcard") << "t_h" << QStringList{"Teh O'Neil"} << countLabel(1);
+        QTest::newRow("blanks are kept") << " Bubuk" << QStringList{"Kopi Bubuk"} << countLabel(1);
+        QTest::newRow("no match") << "zzz" << QStringList{} << "0 Record.";
+        QTest::newRow("SQL stays text") << "' Or '1'='1" << QStringList{} << "0 Record.";
+    }
+    void searchTakesTheKeywordAsTyped()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, found);
+        QFETCH(QString, label);
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        search(f, keyword);
+        QCOMPARE(column(f.ui.ListView1), found);
+        QCOMPARE(f.ui.Label5->text(), label);
+        QCOMPARE(f.ui.ListView1->selectedRow(), found.isEmpty() ? -1 : 0);
+        QVERIFY(fx.messages.empty());
+    }
+
+    void addProductWithChosenCategoryAndUnit()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+
+        QTest::keyClicks(f.ui.Text1, "Gula Pasir");
+        choose(fx, f, 1, 1);   // Minuman, Botol
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Minuman"));
+        QCOMPARE(f.idKategori, t.minuman);
+        QCOMPARE(f.ui.Text3->text(), QStringLiteral("Botol"));
+        QCOMPARE(f.idSatuan, t.botol);
+        QCOMPARE(test::focusName(&f), QStringLiteral("Command1"));   // after the unit lookup
+        QVERIFY(!fDaftarKategori::exists() && !fDaftarSatuan::exists());
+
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        QVERIFY(fx.messages.empty());
+        const qint64 id = fx.db().scalar("Select id_barang From Barang Where nm_barang = 'Gula Pasir'");
+        const Stored s = stored(fx, id);
+        QCOMPARE(s.idKategori, t.minuman);
+        QCOMPARE(s.idSatuan, t.botol);
+        QCOMPARE(s.stok, 0.0);
+        QCOMPARE(s.beli, qint64(0));
+        QCOMPARE(s.jual, qint64(0));
+        // Emptied, reloaded, back in the name box.
+        QVERIFY(f.ui.Text1->text().isEmpty() && f.ui.Text2->text().isEmpty() && f.ui.Text3->text().isEmpty());
+        QCOMPARE(f.idKategori, qint64(0));
+        QCOMPARE(column(f.ui.ListView1).last(), QStringLiteral("Gula Pasir"));
+        QCOMPARE(f.ui.Label5->text(), countLabel(4));
+        QCOMPARE(test::focusName(&f), QStringLiteral("Text1"));
+    }
+
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<bool>("kategori");
+        QTest::addColumn<bool>("satuan");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no name") << "" << true << true << "Nama Produk Harus Diisi!" << "Info" << "Text1";
+        QTest::newRow("no category") << "Gula" << false << true << "Kategori Produk Harus Diisi!" << "Info" << "Command4";
+        QTest::newRow("no unit") << "Gula" << true << false << "Satuan Produk Harus Diisi!" << "Info" << "Command5";
+        QTest::newRow("name in use, other case")
+            << "KOPI bubuk" << true << true << "Nama Produk KOPI bubuk sudah ada! Masukkan Nama produk yang lain!"
+            << "Informasi" << "Text1";
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, nama);
+        QFETCH(bool, kategori);
+        QFETCH(bool, satuan);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        if (kategori) {
+            fx.whenShown<fDaftarKategori>([](fDaftarKategori& d) { test::doubleClickRow(d.ui.ListView1, 0); });
+            f.ui.Command4->click();
+        }
+        if (satuan) {
+            fx.whenShown<fDaftarSatuan>([](fDaftarSatuan& d) { test::doubleClickRow(d.ui.ListView1, 0); });
+            f.ui.Command5->click();
+        }
+        QTest::keyClicks(f.ui.Text1, nama);
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+
+        QCOMPARE(fx.messageTexts(), QStringList{message});
+        QCOMPARE(fx.messages[0].title, title);
+        QCOMPARE(fx.messages[0].icon, gui::Icon::Information);
+        QCOMPARE(test::focusName(&f), focus);
+        QCOMPARE(fx.count("Barang"), qint64(3));
+        QCOMPARE(f.ui.Text1->text(), nama);   // the boxes keep their text
+    }
+
+    void idsResetByDoubleClickOnEmptyListRefuseTheSave()
+    {
+        // The boxes still show names while both ids are 0: such a product
+        // would have no category, so the save is refused.
+        test::Fixture fx;
+        test::addKategori(fx, "Makanan");
+        test::addSatuan(fx, "Pcs");
+        fBarang& f = test::openProductWindow(fx);
+        f.ui.Text1->setText("Gula");
+        choose(fx, f, 0, 0);
+        QVERIFY(f.idKategori != 0 && f.idSatuan != 0);
+        test::doubleClickRow(f.ui.ListView1);   // the list is empty
+        QCOMPARE(f.idKategori, qint64(0));
+        QCOMPARE(f.idSatuan, qint64(0));
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Gula"));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Makanan"));
+
+        f.ui.Command1->click();
+        QCOMPARE(fx.messageTexts(), QStringList{"Kategori Produk Harus Diisi!"});
+        QCOMPARE(test::focusName(&f), QStringLiteral("Command4"));
+        QCOMPARE(fx.count("Barang"), qint64(0));
+    }
+
+    void changeKeepsTheProductsOwnCategory()
+    {
+        // Two categories named alike: the loaded product keeps its own one.
+        test::Fixture fx;
+        Toko t(fx);
+        const qint64 makanan2 = test::addKategori(fx, "Makanan");
+        const qint64 roti = test::addBarang(fx, "Roti", makanan2, t.pcs);
+        fBarang& f = test::openProductWindow(fx);
+
+        test::clickRow(f.ui.ListView1, 3);
+        f.ui.ListView1->setFocus();
+        QTest::keyClick(f.ui.ListView1, Qt::Key_Return);   // Enter works as a double-click
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Roti"));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Makanan"));
+        QCOMPARE(f.ui.Text3->text(), QStringLiteral("Pcs"));
+        QCOMPARE(f.idKategori, makanan2);
+        QCOMPARE(test::focusName(&f), QStringLiteral("Text1"));
+        QCOMPARE(f.ui.Text1->selectedText(), QStringLiteral("Roti"));   // selected whole on entry
+
+        f.ui.Text1->setText("Roti Tawar");
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.messageTexts(),
+                 QStringList{QStringLiteral("Anda yakin ingin mengubah data: 'Roti'\rmenjadi: 'Roti Tawar'? ")});
+        QCOMPARE(fx.messages[0].title, QStringLiteral("Konfirmasi"));
+        QCOMPARE(fx.messages[0].buttons, gui::Buttons::YesNo);
+        QCOMPARE(fx.messages[0].icon, gui::Icon::None);
+        const Stored s = stored(fx, roti);
+        QCOMPARE(s.nama, QStringLiteral("Roti Tawar"));
+        QCOMPARE(s.idKategori, makanan2);
+        QCOMPARE(s.idSatuan, t.pcs);
+        QCOMPARE(s.stok, 7.0);   // stock and prices stay
+        QCOMPARE(s.jual, qint64(1200));
+        QVERIFY(f.ui.Text1->text().isEmpty());
+        QCOMPARE(column(f.ui.ListView1).last(), QStringLiteral("Roti Tawar"));
+        QCOMPARE(test::focusName(&f), QStringLiteral("Text1"));
+    }
+
+    void changeCategoryKeepingTheName()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        test::doubleClickRow(f.ui.ListView1, 0);   // Kopi Bubuk, Makanan, Pcs
+        QCOMPARE(f.idKategori, t.makanan);
+        choose(fx, f, 1, 1);
+        fx.answerYes();
+        f.ui.Command1->click();
+        const Stored s = stored(fx, t.kopi);
+        QCOMPARE(s.nama, QStringLiteral("Kopi Bubuk"));
+        QCOMPARE(s.idKategori, t.minuman);
+        QCOMPARE(s.idSatuan, t.botol);
+        QCOMPARE(fx.count("Barang"), qint64(3));
+    }
+
+    void changeRefusedOrDeclined()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+
+        // Another product's name, in another letter case: refused.
+        test::doubleClickRow(f.ui.ListView1, 0);
+        f.ui.Text1->setText("teh o'neil");
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Nama Produk teh o'neil sudah ada! Masukkan Nama produk yang lain!"));
+        QCOMPARE(stored(fx, t.kopi).nama, QStringLiteral("Kopi Bubuk"));
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("teh o'neil"));
+        QCOMPARE(test::focusName(&f), QStringLiteral("Text1"));
+
+        // No to the question: nothing stored, the boxes emptied, the list reloaded.
+        search(f, "kopi");
+        QCOMPARE(f.ui.ListView1->count(), 1);
+        choose(fx, f, 1, 1);   // the lookups' closing reloads the full list
+        QCOMPARE(f.ui.ListView1->count(), 3);
+        f.ui.Text1->setText("Kopi Luwak");
+        fx.answerNo();
+        f.ui.Command1->click();
+        QCOMPARE(stored(fx, t.kopi).nama, QStringLiteral("Kopi Bubuk"));
+        QVERIFY(f.ui.Text1->text().isEmpty() && f.ui.Text2->text().isEmpty() && f.ui.Text3->text().isEmpty());
+        QCOMPARE(f.ui.ListView1->count(), 3);
+
+        // A save after that adds: nothing is loaded any more.
+        f.ui.Text1->setText("Kopi Luwak");
+        choose(fx, f, 0, 0);
+        f.ui.Command1->click();
+        QCOMPARE(fx.count("Barang"), qint64(4));
+        QVERIFY(fx.unansweredQuestions.isEmpty());
+    }
+
+    void searchAfterLoadEmptiesCategoryAndUnit()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        test::doubleClickRow(f.ui.ListView1, 1);
+        search(f, "Teh");
+        QVERIFY(f.ui.Text2->text().isEmpty() && f.ui.Text3->text().isEmpty());
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Teh"));
+        f.ui.Command1->click();
+        QCOMPARE(fx.messageTexts(), QStringList{"Kategori Produk Harus Diisi!"});
+        QCOMPARE(test::focusName(&f), QStringLiteral("Command4"));
+
+        // The product is still loaded: choosing again changes it.
+        choose(fx, f, 0, 1);
+        fx.answerYes();
+        f.ui.Command1->click();
+        QVERIFY(fx.lastMessage().startsWith("Anda yakin ingin mengubah data: 'Teh O'Neil'\rmenjadi: 'Teh'"));
+        QCOMPARE(stored(fx, t.teh).nama, QStringLiteral("Teh"));
+        QCOMPARE(fx.count("Barang"), qint64(3));
+    }
+
+    void changeOfAVanishedProductDoesNothing()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        test::doubleClickRow(f.ui.ListView1, 2);
+        fx.db().execute("Delete From Barang Where id_barang = ?", {t.air});
+        f.ui.Text1->setText("Air Mineral");
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.messages.size(), size_t(1));   // only the question
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Air Mineral"));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Minuman"));
+        QCOMPARE(fx.count("Barang"), qint64(2));
+    }
+
+    void lookupsClosedWithoutChoice()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        test::doubleClickRow(f.ui.ListView1, 0);
+
+        fx.whenShown<fDaftarKategori>([](fDaftarKategori& d) { QTest::keyClick(d.ui.ListView1, Qt::Key_Escape); });
+        f.ui.Command4->click();
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QCOMPARE(f.idKategori, qint64(0));
+        QCOMPARE(test::focusName(&f), QStringLiteral("Command5"));
+
+        fx.whenShown<fDaftarSatuan>([](fDaftarSatuan& d) { QTest::mouseClick(d.ui.Command2, Qt::LeftButton); });
+        f.ui.Command5->click();
+        QVERIFY(f.ui.Text3->text().isEmpty());
+        QCOMPARE(f.idSatuan, qint64(0));
+        QCOMPARE(test::focusName(&f), QStringLiteral("Command1"));
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Kopi Bubuk"));
+    }
+
+    void activationReloadsTheList()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx, {"Data Kategori"});
+        search(f, "Teh");
+        QCOMPARE(f.ui.ListView1->count(), 1);
+        test::addBarang(fx, "Susu", t.minuman, t.pcs);   // from another workstation
+
+        // The category editor opens modal through the access check; when it
+        // closes the product window is active again and lists everything.
+        bool modal = false;
+        fx.whenShown<fKategori>([&](fKategori& k) {
+            modal = k.isShownModal();
+            k.ui.Command2->click();
+        });
+        f.ui.Command6->click();
+        QVERIFY(modal);
+        QCOMPARE(column(f.ui.ListView1), (QStringList{"Kopi Bubuk", "Teh O'Neil", "Air 50%", "Susu"}));
+        QCOMPARE(f.ui.Label5->text(), countLabel(4));
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Teh"));   // the boxes keep their text
+        QVERIFY(modeForm.isEmpty());
+
+        // Without the right to units the unit editor stays shut.
+        f.ui.Command7->click();
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Anda tidak diijinkan untuk mengakses menu ini!"));
+    }
+
+    void searchErrorIsReported()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        fx.db().execute("Drop Table Satuan");
+        search(f, "kopi");
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QCOMPARE(fx.messages[0].text,
+                 QStringLiteral("Nomor Error : -2147217900\rDeskripsi Error : no such table: Satuan"));
+        QVERIFY(fx.messages[0].title.isEmpty());
+        QCOMPARE(f.ui.Label5->text(), QStringLiteral("0 Record."));
+        QCOMPARE(f.ui.ListView1->count(), 0);
+    }
+
+    void layoutFollowsTheWindowSize()
+    {
+        test::Fixture fx;
+        fBarang& f = test::openProductWindow(fx);
+        QMdiSubWindow* sw = f.subWindow();
+        sw->resize(900, 640);
+        const int W = sw->frameGeometry().width(), H = sw->frameGeometry().height();
+        QCOMPARE(f.ui.Frame1->width(), W - 25);
+        QCOMPARE(f.ui.Frame2->width(), W - 25 - 13);
+        QCOMPARE(f.ui.ListView1->width(), W - 25 - 13 - 12);
+        QCOMPARE(f.ui.Frame1->height(), H - 75);
+        QCOMPARE(f.ui.Frame2->height(), H - 75 - 155);
+        QCOMPARE(f.ui.ListView1->height(), H - 75 - 155 - 18);
+        QCOMPARE(f.ui.Command2->geometry().right(), f.ui.Frame1->geometry().right());
+        QCOMPARE(f.ui.Command2->y(), f.ui.Frame1->geometry().bottom() + 1 + 7);
+        QCOMPARE(f.ui.Label5->y(), f.ui.Frame1->y() + f.ui.Command2->y());
+
+        // Too small for the frames below: those sizes stay, the rest follows.
+        const int listHeight = f.ui.ListView1->height();
+        sw->resize(300, 200);
+        const int W2 = sw->frameGeometry().width();
+        QCOMPARE(f.ui.Frame1->width(), W2 - 25);
+        QCOMPARE(f.ui.ListView1->height(), listHeight);
+        QVERIFY(f.ui.Frame2->height() >= 0);
+        QCOMPARE(f.ui.Command2->y(), f.ui.Frame1->geometry().bottom() + 1 + 7);
+    }
+};
+
+SARVEL_TEST_MAIN(FBarangTest)
+#include "test_fBarang.moc"
