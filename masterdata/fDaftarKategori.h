@@ -3,24 +3,16 @@
 // and closes the lookup.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "masterdata/NamaKeterangan.h"
 #include "ui_fDaftarKategori.h"
 
-class fDaftarKategori : public gui::FormT<fDaftarKategori> {
+class fDaftarKategori : public DaftarNama<fDaftarKategori, Ui::fDaftarKategori> {
     Q_OBJECT
 public:
     fDaftarKategori();
 
-    void Command2_Click();   // "&Keluar"
-    void ListView1_DblClick();
-
-    Ui::fDaftarKategori ui;
-
-protected:
-    void Form_Load() override;
-
 private:
-    void AturKolom();
-    void KosongkanDaftar();
-    void TampilData();
+    void Serahkan(qint64 id, const QString& nama) override;
 };
+
+extern template class DaftarNama<fDaftarKategori, Ui::fDaftarKategori>;

@@ -2,29 +2,17 @@
 // and description of one. Nothing is deleted.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "masterdata/NamaKeterangan.h"
 #include "ui_fKategori.h"
 
-class fKategori : public gui::FormT<fKategori> {
+class fKategori : public EditorNama<fKategori, Ui::fKategori> {
     Q_OBJECT
 public:
     fKategori();
 
-    void Command1_Click();   // "&Simpan"
-    void Command2_Click();   // "&Keluar"
-    void ListView1_DblClick();
-
-    Ui::fKategori ui;
-
-protected:
-    void Form_Load() override;
-
 private:
-    void AturKolom();
-    void Bersihkan();
-    void TampilData();
-    void TambahData();
-    void UbahData();
-
+    qint64& idDimuat() override { return idKategori; }
     qint64 idKategori = 0;   // the category loaded by a double-click; 0: a save adds
 };
+
+extern template class EditorNama<fKategori, Ui::fKategori>;

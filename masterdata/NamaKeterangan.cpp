@@ -1,0 +1,255 @@
+#include "masterdata/NamaKeterangan.h"
+
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "masterdata/fDaftarKategori.h"
+#include "masterdata/fDaftarSatuan.h"
+#include "masterdata/fKategori.h"
+#include "masterdata/fSatuan.h"
+#include "platform/ui/Handlers.h"
+#include "platform/ui/Input.h"
+
+#include <QStyle>
+
+using namespace Module1;
+
+namespace NamaKeterangan {
+
+const Tabel kKategori{
+    "Select count(*) From Kategori",
+    "Select * From Kategori",
+    "Select count(*) From Kategori Where nm_kategori = ?",
+    "Insert Into Kategori (nm_kategori, Keterangan) Values (?, ?)",
+    "Select count(*) From Kategori Where id_kategori = ?",
+    "Update Kategori Set nm_kategori = ?, Keterangan = ? Where id_kategori = ?",
+};
+
+const Tabel kSatuan{
+    "Select count(*) From Satuan",
+    "Select * From Satuan",
+    "Select count(*) From Satuan Where nm_satuan = ?",
+    "Insert Into Satuan (nm_satuan, Keterangan) Values (?, ?)",
+    "Select count(*) From Satuan Where id_satuan = ?",
+    "Update Satuan Set nm_satuan = ?, Keterangan = ? Where id_satuan = ?",
+};
+
+std::vector<gui::Column> Kolom(const QString& judulNama, const QString& judulId)
+{
+    return {{judulNama, 3000}, {QStringLiteral("Keterangan"), 5000}, {judulId, 0}};
+}
+
+void TampilData(gui::ListView* list, const Tabel& t, int ikon, bool gulirKeAkhir)
+{
+    if (!BukaKoneksi()) return;
+    std::vector<gui::ListModel::Row> baris;
+    try {
+        rs = koneksi.query(t.hitung);
+        if (rs.fields(0).toInt64() != 0) {
+            rs = koneksi.query(t.semua);
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                baris.push_back({{rs.fields(1).toString(), rs.fields(2).toString(), rs.fields(0).toString()}, ikon});
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    list->addRows(std::move(baris), gulirKeAkhir);
+}
+
+QList<QIcon> Gambar(QWidget* w)
+{
+    QStyle* s = w->style();
+    return {s->standardIcon(QStyle::SP_FileIcon),
+            s->standardIcon(QStyle::SP_DirIcon),
+            s->standardIcon(QStyle::SP_DirOpenIcon),
+            s->standardIcon(QStyle::SP_DriveHDIcon),
+            s->standardIcon(QStyle::SP_FileDialogDetailedView),
+            s->standardIcon(QStyle::SP_FileDialogInfoView),
+            s->standardIcon(QStyle::SP_FileDialogContentsView)};
+}
+
+}  // namespace NamaKeterangan
+
+// ---------------------------------------------------------------- editor
+
+template <class Self, class UiT>
+EditorNama<Self, UiT>::EditorNama(const TeksEditorNama& teks) : teks_(teks)
+{
+    ui.setupUi(this);
+    this->setCancelButton(ui.Command2);
+    ui.Picture1->setPixmap(this->style()->standardIcon(QStyle::SP_DirIcon).pixmap(48, 48));
+    ui.ListView1->setIcons(NamaKeterangan::Gambar(this));
+
+    gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    gui::on(ui.ListView1, &gui::ListView::enterPressed, [this] { ListView1_DblClick(); });
+    gui::OnEnter(ui.Text1, [this] { ui.Text2->setFocus(); });
+    gui::OnEnter(ui.Text2, [this] { Command1_Click(); });
+}
+
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::Form_Load()
+{
+    AturKolom();
+    Bersihkan();
+    TampilData();
+}
+
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::AturKolom()
+{
+    ui.ListView1->setColumns(NamaKeterangan::Kolom(teks_.judulNama, teks_.judulId));
+}
+
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::Bersihkan()
+{
+    idDimuat() = 0;
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.ListView1->clear();
+}
+
+// Every row in the order the table gives them; the list stands scrolled to
+// its last row.
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::TampilData()
+{
+    NamaKeterangan::TampilData(ui.ListView1, teks_.tabel, teks_.ikon, true);
+}
+
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::ListView1_DblClick()
+{
+    idDimuat() = 0;
+    ui.Text1->clear();
+    ui.Text2->clear();
+    const int r = ui.ListView1->selectedRow();
+    if (ui.ListView1->count() == 0 || r < 0) return;
+    idDimuat() = ui.ListView1->text(r, 2).toLongLong();
+    ui.Text1->setText(ui.ListView1->text(r, 0));
+    ui.Text2->setPlainText(ui.ListView1->text(r, 1));
+}
+
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::Command1_Click()
+{
+    // Only a box with no characters at all is empty: a name of blanks is kept.
+    if (ui.Text1->text().isEmpty()) {
+        Pesan::Info(teks_.pesanKosong, QStringLiteral("Info"));
+        ui.Text1->setFocus();
+        return;
+    }
+    if (idDimuat() != 0)
+        UbahData();
+    else
+        TambahData();
+    ui.Text1->setFocus();
+}
+
+// The name test and the insert hold the write lock together, so two
+// workstations cannot add the same name at once.
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::TambahData()
+{
+    const QString nama = ui.Text1->text();
+    if (!BukaKoneksi()) return;
+    bool ada = false;
+    try {
+        db::Transaction t(koneksi);
+        rs = koneksi.query(teks_.tabel.hitungNama, {nama});
+        ada = rs.fields(0).toInt64() != 0;
+        if (!ada) {
+            koneksi.execute(teks_.tabel.tambah, {nama, ui.Text2->toPlainText()});
+            t.commit();
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    if (ada) {
+        Pesan::Info(teks_.pesanAda + nama + teks_.pesanAdaAkhir, QStringLiteral("Informasi"));
+        ui.Text1->setFocus();
+        return;
+    }
+    Bersihkan();
+    TampilData();
+}
+
+// A change may give the row any name, also one another row holds.
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::UbahData()
+{
+    const qint64 id = idDimuat();
+    if (!BukaKoneksi()) return;
+    bool masihAda = false;
+    try {
+        db::Transaction t(koneksi);
+        rs = koneksi.query(teks_.tabel.hitungId, {id});
+        masihAda = rs.fields(0).toInt64() != 0;
+        if (masihAda) {
+            koneksi.execute(teks_.tabel.ubah, {ui.Text1->text(), ui.Text2->toPlainText(), id});
+            t.commit();
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    if (!masihAda) return;   // the row is gone: nothing to change
+    Bersihkan();
+    TampilData();
+}
+
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::Command2_Click()
+{
+    this->unload();
+}
+
+// ---------------------------------------------------------------- lookup
+
+template <class Self, class UiT>
+DaftarNama<Self, UiT>::DaftarNama(const TeksDaftarNama& teks) : teks_(teks)
+{
+    ui.setupUi(this);
+    this->setCancelButton(ui.Command2);
+    ui.ListView1->setIcons(NamaKeterangan::Gambar(this));
+
+    gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    gui::on(ui.ListView1, &gui::ListView::enterPressed, [this] { ListView1_DblClick(); });
+}
+
+// Columns, an empty list, then every row in the table's order; the list shows
+// its first rows.
+template <class Self, class UiT>
+void DaftarNama<Self, UiT>::Form_Load()
+{
+    ui.ListView1->setColumns(NamaKeterangan::Kolom(teks_.judulNama, teks_.judulId));
+    ui.ListView1->clear();
+    NamaKeterangan::TampilData(ui.ListView1, teks_.tabel, teks_.ikon, false);
+}
+
+template <class Self, class UiT>
+void DaftarNama<Self, UiT>::ListView1_DblClick()
+{
+    const int r = ui.ListView1->selectedRow();
+    if (ui.ListView1->count() == 0 || r < 0) return;
+    Serahkan(ui.ListView1->text(r, 2).toLongLong(), ui.ListView1->text(r, 0));
+    this->unload();
+}
+
+template <class Self, class UiT>
+void DaftarNama<Self, UiT>::Command2_Click()
+{
+    this->unload();
+}
+
+template class EditorNama<fKategori, Ui::fKategori>;
+template class EditorNama<fSatuan, Ui::fSatuan>;
+template class DaftarNama<fDaftarKategori, Ui::fDaftarKategori>;
+template class DaftarNama<fDaftarSatuan, Ui::fDaftarSatuan>;
