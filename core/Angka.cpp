@@ -50,6 +50,25 @@ qint64 CInt(double v)
     return clampToInt64(std::nearbyint(v));   // the default rounding mode: half to even
 }
 
+qint64 CIntPersen(qint64 bagian, qint64 dasar)
+{
+    Q_ASSERT(dasar != 0);
+    if (dasar == 0) return 0;
+    __int128 n = __int128(bagian) * 100;
+    __int128 d = dasar;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    __int128 q = n / d;                      // toward zero
+    const __int128 sisa = n % d;              // same sign as n
+    const __int128 dua = (sisa < 0 ? -sisa : sisa) * 2;
+    if (dua > d || (dua == d && q % 2 != 0)) q += n < 0 ? -1 : 1;
+    if (q > std::numeric_limits<qint64>::max()) return std::numeric_limits<qint64>::max();
+    if (q < std::numeric_limits<qint64>::min()) return std::numeric_limits<qint64>::min();
+    return qint64(q);
+}
+
 QString Format(qint64 v, const QString& mask)
 {
     if (v == 0) return showsZero(mask) ? QStringLiteral("0") : QString();

@@ -23,6 +23,12 @@ namespace Angka {
 
 qint64 RoundHalfAway(double v);
 qint64 CInt(double v);
+// 100 × bagian ÷ dasar as a whole number, rounded as CInt rounds (half to
+// even: 12,5 is 12, 37,5 is 38, -12,5 is -12). Worked out exactly on the whole
+// numbers, so a half is a half (25 of 200 is 12, never 13 by a floating-point
+// error) and no amount overflows; a result beyond 64 bits is held at the
+// nearest end. dasar must not be 0.
+qint64 CIntPersen(qint64 bagian, qint64 dasar);
 
 QString Format(qint64 v, const QString& mask);
 QString Format(double v, const QString& mask);

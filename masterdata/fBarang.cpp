@@ -99,11 +99,10 @@ void fBarang::Bersihkan()
     jumlahRecord = 0;
 }
 
-QString fBarang::TeksJumlahRecord(qint64 jumlah)
+QString fBarang::TeksJumlahRecord(qint64 jumlah, const QString& petunjuk)
 {
     return QStringLiteral("Jumlah Record = ") + (jumlah >= 0 ? QStringLiteral(" ") : QString()) +
-           QString::number(jumlah) + QStringLiteral(" Record. ") +
-           QStringLiteral("Klik dobel pada daftar produk untuk mengubah data.");
+           QString::number(jumlah) + QStringLiteral(" Record. ") + petunjuk;
 }
 
 fBarang::DaftarProduk fBarang::BacaDaftarProduk(const QString* pola, const char* kolomLain,

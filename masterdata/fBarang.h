@@ -63,8 +63,10 @@ public:
     using BuatBaris = std::function<gui::ListModel::Row(const BarisProduk&)>;
     static DaftarProduk BacaDaftarProduk(const QString* pola, const char* kolomLain, const BuatBaris& buatBaris);
     // The record-count line under the product lists: "Jumlah Record =  12
-    // Record. ..." (the count with the blank of its sign position).
-    static QString TeksJumlahRecord(qint64 jumlah);
+    // Record. " (the count with the blank of its sign position) and the hint
+    // of the window; the opening-stock window writes its own hint.
+    static QString TeksJumlahRecord(
+        qint64 jumlah, const QString& petunjuk = QStringLiteral("Klik dobel pada daftar produk untuk mengubah data."));
 
 protected:
     void Form_Load() override;

@@ -4,8 +4,10 @@
 #include "core/Pesan.h"
 #include "masterdata/fBarang.h"
 #include "masterdata/fCustomer.h"
+#include "masterdata/fHarga.h"
 #include "masterdata/fKategori.h"
 #include "masterdata/fSatuan.h"
+#include "masterdata/fStokAwal.h"
 #include "masterdata/fSupplier.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
@@ -241,8 +243,8 @@ void fUtama::Toolbar1_ButtonClick(const QString& key)
 // The guarded windows. A window not built yet passes the access check and
 // opens nothing.
 void fUtama::mDataProduk_Click() { buka(&fBarang::instance(), QStringLiteral("Data Produk"), kFormBesar); }
-void fUtama::mDataStokAwal_Click() { buka(nullptr, QStringLiteral("Data Stok Awal"), kFormBesar); }
-void fUtama::mDataHargaJual_Click() { buka(nullptr, QStringLiteral("Data Harga Jual"), kFormBesar); }
+void fUtama::mDataStokAwal_Click() { buka(&fStokAwal::instance(), QStringLiteral("Data Stok Awal"), kFormBesar); }
+void fUtama::mDataHargaJual_Click() { buka(&fHarga::instance(), QStringLiteral("Data Harga Jual"), kFormBesar); }
 void fUtama::mKategori_Click() { buka(&fKategori::instance(), QStringLiteral("Data Kategori"), kFormKecil); }
 void fUtama::mSatuan_Click() { buka(&fSatuan::instance(), QStringLiteral("Data Satuan"), kFormKecil); }
 void fUtama::mSupplier_Click() { buka(&fSupplier::instance(), QStringLiteral("Data Supplier"), kFormBesar); }

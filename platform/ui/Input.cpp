@@ -39,19 +39,27 @@ QChar noSpace(QChar c)
 namespace {
 
 // Filters only what an edit inserts: the part of the new text between what it
-// shares with the old text at the front and at the back.
+// shares with the text before the edit at the front and at the back.
+//
+// QLineEdit runs its validator on every change, the program's setText
+// included, and only after it has taken the new text in: the text before the
+// edit is therefore kept here (from textChanged), and a change that left no
+// undo step is the program's (setText clears the undo history, every typed or
+// pasted edit adds a step) and is taken as it is.
 class InsertFilter : public QValidator {
 public:
     InsertFilter(QLineEdit* box, CharRule rule, int maxTyped)
-        : QValidator(box), box_(box), rule_(std::move(rule)), max_(maxTyped)
+        : QValidator(box), box_(box), rule_(std::move(rule)), max_(maxTyped), before_(box->text())
     {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
     }
 
     void setMax(int m) { max_ = m; }
 
     State validate(QString& input, int& pos) const override
     {
-        const QString old = box_ ? box_->text() : QString();
+        if (!box_ || !box_->isUndoAvailable()) return Acceptable;
+        const QString& old = before_;
         if (rule_) {
             qsizetype front = 0;
             const qsizetype limit = std::min(old.size(), input.size());
@@ -80,6 +88,7 @@ private:
     QPointer<QLineEdit> box_;
     CharRule rule_;
     int max_;
+    QString before_;   // the text as it stood before the edit being validated
 };
 
 class EnterFilter : public QObject {

@@ -1,5 +1,6 @@
 #include "platform/ui/ListView.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +31,9 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columns_[size_t(index.column())].align | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        if (r.color.isValid()) return QBrush(r.color);
+        return {};
     default:
         return {};
     }
@@ -139,7 +143,7 @@ int ListView::count() const
 
 void ListView::addRow(const QStringList& cells, int icon, bool ensureVisible)
 {
-    model_->append(ListModel::Row{cells, icon});
+    model_->append(ListModel::Row{cells, icon, QColor()});
     selectFirstIfNone();
     if (ensureVisible) scrollToLastRow();
 }

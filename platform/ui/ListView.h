@@ -1,11 +1,12 @@
 // A report-style list: columns created in code from (caption, width in twips,
-// alignment), an icon per row, hidden columns of width 0 that carry ids, one
-// selected row while the list holds rows, and double-click / Enter acting on
-// that row. It is a model/view list: a hundred thousand rows are a hundred
-// thousand entries in a vector, not widgets.
+// alignment), an icon per row, a text colour per row, hidden columns of width 0
+// that carry ids, one selected row while the list holds rows, and double-click
+// / Enter acting on that row. It is a model/view list: a hundred thousand rows
+// are a hundred thousand entries in a vector, not widgets.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QIcon>
 #include <QStringList>
 #include <QTreeView>
@@ -29,6 +30,7 @@ public:
     struct Row {
         QStringList cells;
         int icon = 0;
+        QColor color = QColor();   // text colour of the row's cells; invalid: the list's own
     };
 
     using QAbstractTableModel::QAbstractTableModel;

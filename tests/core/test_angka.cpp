@@ -61,6 +61,35 @@ private Q_SLOTS:
         QCOMPARE(Angka::RoundHalfAway(1e30), std::numeric_limits<qint64>::max());
     }
 
+    void percentage_data()
+    {
+        QTest::addColumn<qint64>("bagian");
+        QTest::addColumn<qint64>("dasar");
+        QTest::addColumn<qint64>("persen");
+        QTest::newRow("a quarter") << qint64(500) << qint64(2000) << qint64(25);
+        QTest::newRow("half to even, down") << qint64(25) << qint64(200) << qint64(12);
+        QTest::newRow("half to even, up") << qint64(75) << qint64(200) << qint64(38);
+        QTest::newRow("negative half to even") << qint64(-25) << qint64(200) << qint64(-12);
+        QTest::newRow("16,5 exactly") << qint64(33) << qint64(200) << qint64(16);
+        QTest::newRow("below a half") << qint64(4) << qint64(1000) << qint64(0);
+        QTest::newRow("above a half, negative") << qint64(-2000) << qint64(12000) << qint64(-17);
+        QTest::newRow("negative base") << qint64(25) << qint64(-200) << qint64(-12);
+        QTest::newRow("beyond 16 bits") << qint64(399) << qint64(1) << qint64(39900);
+        QTest::newRow("largest amounts")
+            << std::numeric_limits<qint64>::max() << qint64(1) << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest amounts")
+            << std::numeric_limits<qint64>::min() << qint64(1) << std::numeric_limits<qint64>::min();
+        QTest::newRow("huge over huge")
+            << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() << qint64(100);
+    }
+    void percentage()
+    {
+        QFETCH(qint64, bagian);
+        QFETCH(qint64, dasar);
+        QFETCH(qint64, persen);
+        QCOMPARE(Angka::CIntPersen(bagian, dasar), persen);
+    }
+
     void plain()
     {
         QCOMPARE(Angka::Plain(1500), QStringLiteral("1500"));

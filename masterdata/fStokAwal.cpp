@@ -1,0 +1,258 @@
+#include "masterdata/fStokAwal.h"
+
+#include "core/Angka.h"
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "masterdata/fBarang.h"
+#include "platform/ui/Handlers.h"
+#include "platform/ui/Input.h"
+
+#include <QMdiSubWindow>
+#include <QStyle>
+
+using namespace Module1;
+
+namespace {
+
+// The list's columns, by position.
+enum Kolom { kNama, kKategori, kSatuan, kStok, kId };
+
+constexpr int kPanjangStok = 4;   // characters the stock box takes by typing
+
+const QString kPetunjuk = QStringLiteral("Klik dobel pada Daftar Produk untuk mengubah data.");
+
+// One list row: name, category, unit, the stock as a plain number ("," before
+// decimals, "0" for none; field 4 of the product list's query), the hidden id.
+gui::ListModel::Row barisStok(const fBarang::BarisProduk& b)
+{
+    return {{b.nama, b.kategori, b.satuan, Angka::Plain(b.kolom->column(4).toDouble()), QString::number(b.id)},
+            1,
+            QColor()};
+}
+
+}  // namespace
+
+fStokAwal::fStokAwal()
+{
+    ui.setupUi(this);
+    setCancelButton(ui.Command4);
+
+    QStyle* s = style();
+    ui.Picture1->setPixmap(s->standardIcon(QStyle::SP_DirIcon).pixmap(64, 64));
+    ui.Command3->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui.ListView1->setIcons({s->standardIcon(QStyle::SP_FileIcon)});
+
+    // A typed "." becomes ","; the limit holds for typing only, so a longer
+    // stock loaded from the list stays whole.
+    gui::FilterChars(ui.Text6, gui::rules::digitsAndComma, kPanjangStok);
+
+    gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    gui::on(ui.Command3, &QPushButton::clicked, [this] { Command3_Click(); });
+    gui::on(ui.Command4, &QPushButton::clicked, [this] { Command4_Click(); });
+    gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    gui::on(ui.ListView1, &gui::ListView::enterPressed, [this] { ListView1_DblClick(); });
+    gui::OnEnter(ui.Text1, [this] {
+        CariData();
+        ui.ListView1->setFocus();
+    });
+    gui::OnEnter(ui.Text6, [this] { Command1_Click(); });
+}
+
+void fStokAwal::Form_Load()
+{
+    AturKolom();
+    Bersihkan();
+    ui.Text1->setFocus();
+}
+
+// The list is read again whenever the window becomes active, so stock and
+// names changed in other windows show; the boxes keep their state.
+void fStokAwal::Form_Activate()
+{
+    TampilData();
+}
+
+void fStokAwal::AturKolom()
+{
+    ui.ListView1->setColumns({
+        {QStringLiteral("Nama Produk"), 5000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 1500, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 1500, Qt::AlignLeft},
+        {QStringLiteral("Stok Barang"), 1500, Qt::AlignRight},
+        {QStringLiteral("ID_Barang"), 0, Qt::AlignLeft},
+    });
+}
+
+void fStokAwal::Bersihkan()
+{
+    ui.Text1->clear();
+    ui.Text3->clear();
+    ui.Text4->clear();
+    ui.Text6->setText(QStringLiteral("0"));
+    idBarang = 0;
+    stokLama = QStringLiteral("0");
+    ui.Label5->clear();
+}
+
+// Fills the emptied list with every product (pola null) or the products found
+// by name, and writes the count under it.
+void fStokAwal::IsiDaftar(const QString* pola)
+{
+    if (!BukaKoneksi()) return;
+    fBarang::DaftarProduk d;
+    try {
+        d = fBarang::BacaDaftarProduk(pola, "B.stok", barisStok);
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    if (d.jumlah == 0) return;
+
+    jumlahRecord = d.jumlah;
+    ui.ListView1->addRows(std::move(d.baris));
+    ui.Label5->setText(fBarang::TeksJumlahRecord(jumlahRecord, kPetunjuk));
+    ui.Label5->adjustSize();
+}
+
+void fStokAwal::TampilData()
+{
+    jumlahRecord = 0;
+    ui.ListView1->clear();
+    IsiDaftar(nullptr);
+}
+
+void fStokAwal::CariData()
+{
+    jumlahRecord = 0;
+    ui.Label5->setText(QStringLiteral("0 Record."));
+    ui.Label5->adjustSize();
+    ui.ListView1->clear();
+    const QString pola = QStringLiteral("%") + ui.Text1->text() + QStringLiteral("%");
+    try {
+        IsiDaftar(&pola);
+    } catch (const db::Error& e) {
+        if (Pesan::ShowSearchError(e)) ui.Text1->setFocus();
+    }
+}
+
+void fStokAwal::ListView1_DblClick()
+{
+    idBarang = 0;
+    stokLama = QStringLiteral("0");
+    ui.Text6->setText(QStringLiteral("0"));
+    const int r = ui.ListView1->selectedRow();
+    if (ui.ListView1->count() == 0 || r < 0) return;
+
+    ui.Text1->setText(ui.ListView1->text(r, kNama));
+    ui.Text3->setText(ui.ListView1->text(r, kKategori));
+    ui.Text4->setText(ui.ListView1->text(r, kSatuan));
+    ui.Text6->setText(ui.ListView1->text(r, kStok));
+    idBarang = ui.ListView1->text(r, kId).toLongLong();
+    stokLama = ui.ListView1->text(r, kStok);
+    ui.Text6->setFocus();
+    ui.Text6->selectAll();   // typing replaces it
+}
+
+void fStokAwal::Command1_Click()
+{
+    if (ui.Text6->text().isEmpty()) ui.Text6->setText(QStringLiteral("0"));
+    if (idBarang == 0) {
+        Pesan::Notice(QStringLiteral("Tidak ada data barang yang akan diubah..."));
+        ui.Text1->setFocus();
+        return;
+    }
+    // The box takes digits and commas in any order: "," or "1,2,3" is no
+    // number and must not reach the database.
+    const auto stok = Angka::ParseNumber(ui.Text6->text());
+    if (!stok) {
+        Pesan::Notice(QStringLiteral("Stok Awal harus berupa angka! Gunakan koma untuk desimal, misalnya 2,5."));
+        ui.Text6->setFocus();
+        ui.Text6->selectAll();
+        return;
+    }
+
+    const QString satuan = ui.Text4->text();
+    const QString tanya = QStringLiteral("Anda yakin ingin mengubah stok: ") + ui.Text1->text() + QStringLiteral(" = ") +
+                          stokLama + QStringLiteral(" ") + satuan + QStringLiteral(", menjadi: ") + ui.Text6->text() +
+                          QStringLiteral(" ") + satuan + QStringLiteral("? ");
+    if (!Pesan::Ask(tanya)) {
+        Command2_Click();
+        return;
+    }
+    UbahStok(*stok);
+    ui.Text1->setFocus();
+}
+
+// Overwrites the stock of the loaded product. A product that is gone changes
+// nothing and says nothing; a failed update is told and the boxes keep what
+// was typed.
+void fStokAwal::UbahStok(double stok)
+{
+    if (!BukaKoneksi()) return;
+    qint64 diubah = 0;
+    try {
+        diubah = koneksi.execute("Update Barang Set stok = ? Where id_barang = ?", {stok, idBarang});
+    } catch (const db::Error& e) {
+        TutupKoneksi();
+        Pesan::ShowError(e);
+        return;
+    }
+    TutupKoneksi();
+    if (diubah == 0) return;
+    Bersihkan();
+    TampilData();
+}
+
+void fStokAwal::Command2_Click()
+{
+    Bersihkan();
+    TampilData();
+    ui.Text1->setFocus();
+}
+
+// Opens the product editor beside this window (or tells why not) and starts
+// afresh here; coming back reloads the list again.
+void fStokAwal::Command3_Click()
+{
+    modeForm.clear();
+    namaAkses = QStringLiteral("Data Produk");
+    CekAkses(&fBarang::instance());
+    Bersihkan();
+    TampilData();
+}
+
+void fStokAwal::Command4_Click()
+{
+    unload();
+}
+
+// Keeps the frames, the list and the button under them filling the window.
+// Sizes follow the window's outer size in twips; a size that would come out
+// negative (a very small window) is left as it is and the next step runs.
+void fStokAwal::Form_Resize()
+{
+    if (isMinimized() || (subWindow() && subWindow()->isMinimized())) return;
+    const auto tw = [](int px) { return px * 15; };
+    const auto lebar = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
+    };
+    const auto tinggi = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
+    };
+    const int W = outerWidthTwips();
+    const int H = outerHeightTwips();
+
+    lebar(ui.Frame1, W - 360);
+    lebar(ui.Frame2, W - 540);
+    lebar(ui.ListView1, W - 720);
+
+    tinggi(ui.Frame1, H - 1110);
+    tinggi(ui.Frame2, H - 3405);
+    tinggi(ui.ListView1, H - 3675);
+
+    ui.Command4->move(gui::Twips(tw(ui.Frame1->x()) + tw(ui.Frame1->width()) - tw(ui.Command4->width())),
+                      gui::Twips(tw(ui.Frame1->y()) + tw(ui.Frame1->height()) + 75));
+    ui.Label5->move(ui.Label5->x(), gui::Twips(tw(ui.Command4->y()) + 45));
+}
