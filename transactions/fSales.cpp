@@ -183,6 +183,13 @@ void fSales::Bersihkan()
 
 void fSales::BuatNomorNota()
 {
+    // Right after a save the number is known already: the save read it in
+    // its own transaction, after its sale.
+    if (!notaBerikut.isEmpty()) {
+        ui.Text1->setText(notaBerikut);
+        notaBerikut.clear();
+        return;
+    }
     if (!BukaKoneksi()) return;
     try {
         const qint64 n = NomorUrutBerikut(koneksi);
@@ -541,6 +548,7 @@ bool fSales::SimpanData()
 {
     if (!BukaKoneksi()) return false;
     QString nota = ui.Text1->text();
+    QString berikut;
     int hilang = -1;
     try {
         db::Transaction t(koneksi);
@@ -552,7 +560,10 @@ bool fSales::SimpanData()
         idSales = koneksi.lastInsertId();
         SimpanDetail();
         hilang = KurangiStok();
-        if (hilang < 0) t.commit();
+        if (hilang < 0) {
+            berikut = TanggalNota() + QString::number(NomorUrutBerikut(koneksi));
+            t.commit();
+        }
     } catch (const db::Error& e) {
         TutupKoneksi();
         idSales = 0;
@@ -572,6 +583,7 @@ bool fSales::SimpanData()
         return false;
     }
     ui.Text1->setText(nota);
+    notaBerikut = berikut;
     return true;
 }
 

@@ -74,4 +74,5 @@ private:
 
     qint64 totalHarga = 0;       // the sum of the line totals, whole rupiah
     bool barisDipilih = false;   // idBarang comes from a line the user picked in the list
+    QString notaBerikut;         // the next number, read by the save that just stored a sale
 };
