@@ -114,6 +114,9 @@ fSales::fSales()
     ui.Command12->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
     ui.Command13->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
     ui.ListView1->setIcons({s->standardIcon(QStyle::SP_FileIcon)});
+    QFont judul = ui.Label9->font();
+    judul.setPointSizeF(14.25);
+    ui.Label9->setFont(judul);
 
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
