@@ -38,19 +38,18 @@ QChar noSpace(QChar c)
 
 namespace {
 
-// Filters only what an edit inserts: the part of the new text between what it
-// shares with the text before the edit at the front and at the back.
-//
-// QLineEdit runs its validator on every change, the program's setText
-// included, and only after it has taken the new text in: the text before the
-// edit is therefore kept here (from textChanged), and a change that left no
-// undo step is the program's (setText clears the undo history, every typed or
-// pasted edit adds a step) and is taken as it is.
+// Filters only what an edit of the user inserts: the part of the new text
+// between what it shares with the text before the edit at the front and at the
+// back. QLineEdit runs the validator on the text already changed, so the text
+// before the edit is kept here: every change of the text, the program's
+// included, passes the validator. Text the program sets comes with no undo
+// history (setText clears it) and is left as it is.
 class InsertFilter : public QValidator {
 public:
     InsertFilter(QLineEdit* box, CharRule rule, int maxTyped)
         : QValidator(box), box_(box), rule_(std::move(rule)), max_(maxTyped), before_(box->text())
     {
+        // Also when a change does not pass through the validator.
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
     }
 
@@ -58,8 +57,11 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        if (!box_ || !box_->isUndoAvailable()) return Acceptable;
-        const QString& old = before_;
+        if (!box_ || !box_->isUndoAvailable()) {
+            before_ = input;
+            return Acceptable;
+        }
+        const QString old = before_;
         if (rule_) {
             qsizetype front = 0;
             const qsizetype limit = std::min(old.size(), input.size());
@@ -77,10 +79,14 @@ public:
                     kept.append(c);
                 }
             }
+            // Nothing of what was typed or pasted passes: the edit does not
+            // happen at all (a selection it would have replaced stays).
+            if (end > front && kept.isEmpty()) return Invalid;
             input = input.left(front) + kept + input.mid(end);
             pos = std::max(0, pos - removedBeforePos);
         }
         if (max_ > 0 && input.size() > max_ && input.size() > old.size()) return Invalid;
+        before_ = input;
         return Acceptable;
     }
 
@@ -88,7 +94,7 @@ private:
     QPointer<QLineEdit> box_;
     CharRule rule_;
     int max_;
-    QString before_;   // the text as it stood before the edit being validated
+    mutable QString before_;   // the text before the edit being validated
 };
 
 class EnterFilter : public QObject {

@@ -1,45 +1,65 @@
-// Text-box behaviours: the characters a box takes by typing and pasting, the
-// typing limit, and text set by the program, which is left as it is.
+// Character rules and typing limits of text boxes: what the user types or
+// pastes is filtered, what the program sets is left as it is.
 #include "platform/ui/Input.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 
 class InputTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void typedAndPasted_data()
+    void typedAndPastedTextPassTheRule_data()
     {
         QTest::addColumn<QString>("rule");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "digits" << "a1 -2.,3" << "123";
-        QTest::newRow("digits and dot") << "dot" << "a1.2,-3" << "1.23";
-        QTest::newRow("dot becomes comma") << "comma" << "1.5,x" << "1,5,";
+        QTest::addColumn<QString>("before");   // set by the program, all selected when "sel:" leads
+        QTest::addColumn<QString>("typed");    // "paste:" leads a pasted text
+        QTest::addColumn<QString>("after");
+        QTest::newRow("typed, digits") << "digits" << "" << "1a.,2 3" << "123";
+        QTest::newRow("pasted, digits") << "digits" << "" << "paste:Rp 1.500,-" << "1500";
+        QTest::newRow("pasted at the cursor") << "digits" << "12" << "paste:x3" << "123";
+        QTest::newRow("over a selection") << "digits" << "sel:0" << "7" << "7";
+        QTest::newRow("a dropped key leaves the selection") << "digits" << "sel:0" << "a" << "0";
+        QTest::newRow("a dropped paste leaves the selection") << "digits" << "sel:0" << "paste:abc" << "0";
+        QTest::newRow("typed point becomes comma") << "comma" << "" << "2.5x" << "2,5";
+        QTest::newRow("point and digits") << "dot" << "" << "1,5.0a" << "15.0";
+        QTest::newRow("no space") << "nospace" << "" << "a b-c" << "ab-c";
     }
-    void typedAndPasted()
+    void typedAndPastedTextPassTheRule()
     {
         QFETCH(QString, rule);
+        QFETCH(QString, before);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        const gui::CharRule r = rule == "digits" ? gui::CharRule(gui::rules::digits)
-                                : rule == "dot"  ? gui::CharRule(gui::rules::digitsAndDot)
-                                                 : gui::CharRule(gui::rules::digitsAndComma);
+        QFETCH(QString, after);
         QLineEdit box;
-        gui::FilterChars(&box, r);
-        box.show();
-        QTest::keyClicks(&box, typed);
-        QCOMPARE(box.text(), shown);
+        gui::FilterChars(&box, rule == "digits" ? gui::rules::digits
+                               : rule == "comma" ? gui::rules::digitsAndComma
+                               : rule == "dot"   ? gui::rules::digitsAndDot
+                                                 : gui::rules::noSpace);
+        const bool select = before.startsWith("sel:");
+        box.setText(select ? before.mid(4) : before);
+        if (select) box.selectAll();
+        if (typed.startsWith("paste:")) {
+            QApplication::clipboard()->setText(typed.mid(6));
+            box.paste();
+        } else {
+            QTest::keyClicks(&box, typed);
+        }
+        QCOMPARE(box.text(), after);
+    }
 
-        // Pasted in the middle: only the pasted part is filtered.
+    void pasteInTheMiddleKeepsTheCursorAfterIt()
+    {
+        QLineEdit box;
+        gui::FilterChars(&box, gui::rules::digits);
+        box.show();
         box.setText("[]");
         box.setCursorPosition(1);
-        QGuiApplication::clipboard()->setText(typed);
+        QApplication::clipboard()->setText("a1 -2.,3");
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box.text(), "[" + shown + "]");
-        QCOMPARE(box.cursorPosition(), 1 + int(shown.size()));
+        QCOMPARE(box.text(), QStringLiteral("[123]"));
+        QCOMPARE(box.cursorPosition(), 4);
     }
 
     void limitHoldsForTypingOnly()
@@ -75,6 +95,21 @@ private Q_SLOTS:
         QCOMPARE(box.text(), QStringLiteral("a b"));
         box.setText("panjang sekali");
         QCOMPARE(box.text(), QStringLiteral("panjang sekali"));
+    }
+    void programTextStaysAsSet()
+    {
+        QLineEdit box;
+        gui::FilterChars(&box, gui::rules::digits, 3);
+        box.setText("-1.030.000");
+        QCOMPARE(box.text(), QStringLiteral("-1.030.000"));
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_Backspace);   // shorter: allowed
+        QCOMPARE(box.text(), QStringLiteral("-1.030.00"));
+        QTest::keyClicks(&box, "5");                 // longer than 3: refused
+        QCOMPARE(box.text(), QStringLiteral("-1.030.00"));
+        box.clear();
+        QTest::keyClicks(&box, "12345");
+        QCOMPARE(box.text(), QStringLiteral("123"));
     }
 };
 
