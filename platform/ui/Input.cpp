@@ -40,18 +40,25 @@ namespace {
 
 // Filters only what an edit inserts: the part of the new text between what it
 // shares with the old text at the front and at the back.
+//
+// When the box asks, it holds the new text already, so the text before the
+// edit is kept here (it follows every change of the box). A user's edit
+// (typing, pasting, dropping) is recorded in the box's undo history; text set
+// by the program clears that history and is left as it is.
 class InsertFilter : public QValidator {
 public:
     InsertFilter(QLineEdit* box, CharRule rule, int maxTyped)
-        : QValidator(box), box_(box), rule_(std::move(rule)), max_(maxTyped)
+        : QValidator(box), box_(box), rule_(std::move(rule)), max_(maxTyped), old_(box->text())
     {
+        QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { old_ = t; });
     }
 
     void setMax(int m) { max_ = m; }
 
     State validate(QString& input, int& pos) const override
     {
-        const QString old = box_ ? box_->text() : QString();
+        if (!box_ || !box_->isUndoAvailable()) return Acceptable;   // set by the program
+        const QString& old = old_;
         if (rule_) {
             qsizetype front = 0;
             const qsizetype limit = std::min(old.size(), input.size());
@@ -80,6 +87,7 @@ private:
     QPointer<QLineEdit> box_;
     CharRule rule_;
     int max_;
+    QString old_;
 };
 
 class EnterFilter : public QObject {
