@@ -74,8 +74,10 @@ inline QStringList detail(Fixture& fx, qint64 idSupply)
 // user holding these rights.
 inline fSupply& bukaSupply(Fixture& fx, const QStringList& rightsLain = {})
 {
+    // Signed in directly: the password is never asked, so it is stored as typed
+    // (hashing it would only slow every test down).
     fx.signIn(fx.addUser(QStringLiteral("Kasir"), QStringLiteral("1"),
-                         QStringList{QStringLiteral("Transaksi Pembelian Produk")} + rightsLain),
+                         QStringList{QStringLiteral("Transaksi Pembelian Produk")} + rightsLain, false),
               QStringLiteral("Kasir"));
     fUtama& w = fUtama::instance();
     w.show();
