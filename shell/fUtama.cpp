@@ -20,6 +20,7 @@
 #include "shell/fUbahPassword.h"
 #include "shell/fUser.h"
 #include "transactions/fSales.h"
+#include "transactions/fSupply.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -250,7 +251,7 @@ void fUtama::mKategori_Click() { buka(&fKategori::instance(), QStringLiteral("Da
 void fUtama::mSatuan_Click() { buka(&fSatuan::instance(), QStringLiteral("Data Satuan"), kFormKecil); }
 void fUtama::mSupplier_Click() { buka(&fSupplier::instance(), QStringLiteral("Data Supplier"), kFormBesar); }
 void fUtama::mKustomer_Click() { buka(&fCustomer::instance(), QStringLiteral("Data Kustomer"), kFormBesar); }
-void fUtama::mSupply_Click() { buka(nullptr, QStringLiteral("Transaksi Pembelian Produk"), kFormBesar); }
+void fUtama::mSupply_Click() { buka(&fSupply::instance(), QStringLiteral("Transaksi Pembelian Produk"), kFormBesar); }
 void fUtama::mBarangKeluar_Click() { buka(&fSales::instance(), QStringLiteral("Transaksi Penjualan Produk"), kFormBesar); }
 void fUtama::mDaftarProduk_Click() { buka(nullptr, QStringLiteral("Report Daftar Produk")); }
 void fUtama::mDaftarStok_Click() { buka(nullptr, QStringLiteral("Report Daftar Stok Produk")); }

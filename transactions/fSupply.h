@@ -1,9 +1,13 @@
-// The purchase window.
+// The purchase window: one supplier invoice entered line by line (product,
+// quantity, line total; the unit price is worked out on Enter in the line-total
+// box), the amount paid and the amount still owed. F7 stores it: the Supply
+// row, its Detail_Supply lines, each product's stock raised and its purchase
+// price set, all in one transaction. A stored purchase can be brought back from
+// the saved-purchase list (fDaftarSupply), changed and stored over; its stock
+// then moves by the difference between the old and the new lines.
 //
-// What exists so far: the window with its caption, its public variables and
-// the read-only boxes that the supplier and product lookups write into
-// (supplier name Text2, product name Text4, previous purchase price Text6,
-// stock Text8). Purchase entry, its lines, totals and save come next.
+// Keys: F2 supplier lookup, F3 product lookup, F4 add the line, F5 remove the
+// picked line, F6 to the payment box, F7 save, Esc close (after a question).
 #pragma once
 
 #include "platform/ui/Form.h"
@@ -11,10 +15,27 @@
 
 #include <QString>
 
+#include <vector>
+
 class fSupply : public gui::FormT<fSupply> {
     Q_OBJECT
 public:
     fSupply();
+
+    void Command1_Click();    // "&Tambah [F4]": adds the line
+    void Command2_Click();    // supplier lookup (F2)
+    void Command3_Click();    // "&Hapus [F5]": removes the picked line
+    void Command4_Click();    // "&Keluar [Esc]"
+    void Command5_Click();    // product editor
+    void Command6_Click();    // "&Simpan [F7]": the save
+    void Command7_Click();    // supplier editor
+    void Command8_Click();    // product lookup (F3)
+    void Command9_Click();    // price editor
+    void Command10_Click();   // the previous purchase price read again
+    void Command11_Click();   // "&Reset"
+    void Command12_Click();   // brings a stored purchase back
+    void ListView1_ItemClick(int row);
+    void Text3_Change();
 
     qint64 idSupplier = 0;   // id_supplier of the chosen supplier; 0: none
     qint64 idBarang = 0;     // id_barang of the product being entered or of the line last clicked; 0: none
@@ -23,4 +44,56 @@ public:
     qint64 total = 0;        // the invoice total in whole rupiah
 
     Ui::fSupply ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+    bool Form_KeyDown(QKeyEvent* e) override;
+
+private:
+    // One line of the purchase as the save stores it.
+    struct Baris {
+        qint64 idBarang = 0;
+        QString nama;
+        double jumlah = 0;
+        qint64 hargaSatuan = 0;
+        qint64 totalHarga = 0;
+    };
+    // What a save stores, taken from the window before the transaction.
+    struct Pembelian {
+        qint64 idSupply = 0;
+        QString noNota;
+        QString tglNota;
+        qint64 idSupplier = 0;
+        qint64 totalTagihan = 0;
+        qint64 sudahBayar = 0;
+        qint64 kurangBayar = 0;
+        std::vector<Baris> baris;
+    };
+    enum class Hasil { Tersimpan, Ditolak, Gagal };
+
+    void AturKolom();
+    void Bersihkan();
+    void BersihkanBaris(bool stokJuga);
+    void CekNomorNota();
+    void HitungHargaSatuan();   // Enter in Text9
+    void HitungKurangBayar();
+    void TampilDetail();
+
+    // The whole save in one transaction: for a new purchase (p.idSupply 0)
+    // the invoice-number test, SimpanData, SimpanDetail and TambahStok; for a
+    // changed one UbahData, the old lines read, HapusDetail, SimpanDetail and
+    // TambahStok by the difference. Anything refused or failed rolls back,
+    // is told to the user and leaves the window as it is.
+    Hasil SimpanPembelian(Pembelian& p);
+    void SimpanData(Pembelian& p);
+    bool UbahData(const Pembelian& p);
+    std::vector<Baris> BacaDetailLama(qint64 id);
+    void HapusDetail(qint64 id);
+    void SimpanDetail(const Pembelian& p);
+    // Returns the position of a line whose product no longer exists, or -1.
+    int TambahStok(const Pembelian& p, const std::vector<Baris>& lama);
+
+    int barisDipilih = -1;   // the list row the user picked (click or arrow keys); -1: none
 };

@@ -96,6 +96,21 @@ private Q_SLOTS:
         box.setText("panjang sekali");
         QCOMPARE(box.text(), QStringLiteral("panjang sekali"));
     }
+    void pasteAndTheTypingLimit()
+    {
+        // A paste that would go over the limit is refused whole; filtered
+        // down to fit, it is taken.
+        QLineEdit box;
+        gui::FilterChars(&box, gui::rules::digits, 4);
+        QTest::keyClicks(&box, "12");
+        QApplication::clipboard()->setText("345");
+        box.paste();
+        QCOMPARE(box.text(), QStringLiteral("12"));
+        QApplication::clipboard()->setText("3-x4");
+        box.paste();
+        QCOMPARE(box.text(), QStringLiteral("1234"));
+    }
+
     void programTextStaysAsSet()
     {
         QLineEdit box;

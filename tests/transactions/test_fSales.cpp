@@ -696,6 +696,10 @@ private Q_SLOTS:
         tekan(f, Qt::Key_F9);
         QCOMPARE(f.ui.Text6->text(), QStringLiteral("17500"));
         QVERIFY(fx.messages.empty());
+        // The price editor runs beside the window.
+        QVERIFY(fHarga::exists() && fHarga::instance().subWindow());
+        fHarga::instance().unload();
+        f.ui.Text5->selectAll();
         QTest::keyClick(f.ui.Text5, '2');
         tekan(f, Qt::Key_F4);
         QCOMPARE(baris(f, 0).mid(3, 3), (QStringList{"2", "17.500", "35.000"}));

@@ -1,0 +1,174 @@
+// The saved-purchase list, shown by the purchase window's "Update Data
+// Purchasing" button as the user meets it, handing a stored purchase back
+// into the real purchase window.
+#include "tests/support/TestMain.h"
+#include "tests/transactions/Pembelian.h"
+#include "transactions/fDaftarSupply.h"
+
+#include <QDateTimeEdit>
+
+using namespace test;
+
+namespace {
+
+constexpr qint64 kBesar = 5'000'000'000;   // ids beyond 32 bits
+
+qint64 tambahSupply(Fixture& fx, qint64 id, const QString& nota, const QString& tgl, qint64 idSupplier,
+                    qint64 totalTagihan, qint64 sudah, qint64 kurang)
+{
+    fx.db().execute("Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier, total_tagihan, sudah_bayar, "
+                    "kurang_bayar) Values (?, ?, ?, ?, ?, ?, ?)",
+                    {id, nota, tgl, idSupplier, totalTagihan, sudah, kurang});
+    return id;
+}
+
+QStringList baris(const gui::ListView* lv, int r)
+{
+    QStringList out;
+    for (int c = 0; c < 8; ++c) out << lv->text(r, c);
+    return out;
+}
+
+// Shows the list through the purchase window and runs fn in it.
+void tampilkan(Fixture& fx, fSupply& f, std::function<void(fDaftarSupply&)> fn)
+{
+    fx.whenShown<fDaftarSupply>(std::move(fn));
+    QTest::mouseClick(f.ui.Command12, Qt::LeftButton);
+    QVERIFY(!fDaftarSupply::exists());
+}
+
+void dobelKlik(gui::ListView* lv, int row)
+{
+    QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, lv->visualRect(lv->listModel()->index(row, 0)).center());
+}
+
+}  // namespace
+
+class FDaftarSupplyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void emptyListHandsNothingBack()
+    {
+        Fixture fx;
+        fSupply& f = bukaSupply(fx);
+        f.ui.Text1->setText("X-1");   // the purchase window resets before it shows the list
+        tampilkan(fx, f, [](fDaftarSupply& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Daftar Pembelian Produk"));
+            QVERIFY(d.isShownModal());
+            QCOMPARE(focusName(&d), QStringLiteral("ListView1"));
+            auto* lv = d.ui.ListView1;
+            const auto& cols = lv->listModel()->columns();
+            const QStringList judul{"Nomer Nota",  "Tanggal Supply", "Nama Supplier", "Total Tagihan",
+                                    "Sudah Bayar", "Kurang Bayar",   "KdSupply",      "id_supplier"};
+            const int lebar[] = {2500, 2000, 3000, 1500, 1500, 1500, 0, 0};
+            QCOMPARE(cols.size(), size_t(8));
+            for (size_t i = 0; i < cols.size(); ++i) {
+                QCOMPARE(cols[i].caption, judul[int(i)]);
+                QCOMPARE(cols[i].twips, lebar[i]);
+                QCOMPARE(cols[i].align, i >= 3 && i <= 5 ? Qt::AlignRight : Qt::AlignLeft);
+            }
+            QVERIFY(lv->isColumnHidden(6) && lv->isColumnHidden(7));
+            QCOMPARE(lv->count(), 0);
+            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::keyClick(lv, Qt::Key_Return);
+            QVERIFY(!d.isUnloaded());
+            QTest::mouseClick(d.ui.Command2, Qt::LeftButton);
+        });
+        QVERIFY(fx.messages.empty());
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("RQ-"));
+        QCOMPARE(f.idSupply, qint64(0));
+    }
+
+    void listsStoredPurchasesInStoredOrder()
+    {
+        Fixture fx;
+        TokoPembelian toko(fx);
+        fx.db().execute("Insert Into Supplier (id_supplier, nm_supplier) Values (?, 'UD Besar')", {kBesar});
+        tambahSupply(fx, 7, "N-7", "2024-05-02 09:05:00", toko.sumber, 1500000, 1500000, 0);
+        tambahSupply(fx, 3, "N-3", "2024-06-30 00:00:00", kBesar, 0, 0, 0);
+        tambahSupply(fx, 5, "N-5", "2024-01-01 10:00:00", 99, 100, 0, 100);   // supplier gone
+        tambahSupply(fx, kBesar, "N-B", "2023-12-31 23:59:59", toko.makmur, 2500, 1000, 1500);
+        fSupply& f = bukaSupply(fx);
+        tampilkan(fx, f, [&](fDaftarSupply& d) {
+            auto* lv = d.ui.ListView1;
+            QCOMPARE(lv->count(), 3);
+            QCOMPARE(baris(lv, 0), (QStringList{"N-3", "30/06/2024", "UD Besar", "0", "0", "0", "3",
+                                                QString::number(kBesar)}));
+            QCOMPARE(baris(lv, 1), (QStringList{"N-7", "02/05/2024 09:05:00", "CV Sumber", "1.500.000", "1.500.000", "0",
+                                                "7", QString::number(toko.sumber)}));
+            QCOMPARE(baris(lv, 2), (QStringList{"N-B", "31/12/2023 23:59:59", "PT Makmur", "2.500", "1.000", "1.500",
+                                                QString::number(kBesar), QString::number(toko.makmur)}));
+            QCOMPARE(lv->selectedRow(), 0);
+            // Enter hands nothing back; Esc closes.
+            QTest::keyClick(lv, Qt::Key_Return);
+            QVERIFY(!d.isUnloaded());
+            QTest::keyClick(lv, Qt::Key_Escape);
+        });
+        QCOMPARE(f.idSupply, qint64(0));
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("RQ-"));
+        QVERIFY(fx.messages.empty());
+    }
+
+    void handBackWritesTheHeaderAndTheLinesFollow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("kotak");   // Text1, Text2, Label10, Text3, Text7
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QDateTime>("tanggal");
+        QTest::addColumn<int>("baris");
+        QTest::newRow("zero total, midnight") << 0 << QStringList{"N-3", "UD Besar", "Rp. 0,-", "0", "0"} << qint64(0)
+                                              << QDateTime(QDate(2024, 6, 30), QTime(0, 0)) << 0;
+        QTest::newRow("paid in full") << 1
+                                      << QStringList{"N-7", "CV Sumber", "Rp. 1.500.000,-", "1.500.000", "0"}
+                                      << qint64(1500000) << QDateTime(QDate(2024, 5, 2), QTime(9, 5)) << 2;
+        // The owed amount shown is the stored one, not worked out again.
+        QTest::newRow("large ids, stored owed amount") << 2
+                                                       << QStringList{"N-B", "PT Makmur", "Rp. 2.500,-", "1.000", "1.234"}
+                                                       << qint64(2500) << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59))
+                                                       << 1;
+    }
+    void handBackWritesTheHeaderAndTheLinesFollow()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, kotak);
+        QFETCH(qint64, total);
+        QFETCH(QDateTime, tanggal);
+        QFETCH(int, baris);
+        Fixture fx;
+        TokoPembelian toko(fx);
+        fx.db().execute("Insert Into Supplier (id_supplier, nm_supplier) Values (?, 'UD Besar')", {kBesar});
+        tambahSupply(fx, 3, "N-3", "2024-06-30 00:00:00", kBesar, 0, 0, 0);
+        tambahSupply(fx, 7, "N-7", "2024-05-02 09:05:00", toko.sumber, 1500000, 1500000, 0);
+        tambahSupply(fx, kBesar, "N-B", "2023-12-31 23:59:59", toko.makmur, 2500, 1000, 1234);
+        const char* sql = "Insert Into Detail_Supply (id_supply, id_barang, jumlah_barang, harga_satuan, total_harga) "
+                          "Values (?, ?, ?, ?, ?)";
+        fx.db().execute(sql, {7, toko.gula, 100, 12000, 1200000});
+        fx.db().execute(sql, {7, toko.teh, 2.5, 120000, 300000});
+        fx.db().execute(sql, {kBesar, toko.kopi, 1, 0, 2500});
+        const qint64 ids[] = {3, 7, kBesar};
+        const qint64 supplier[] = {kBesar, toko.sumber, toko.makmur};
+
+        fSupply& f = bukaSupply(fx);
+        tampilkan(fx, f, [&](fDaftarSupply& d) { dobelKlik(d.ui.ListView1, row); });
+        QCOMPARE(f.idSupply, ids[row]);
+        QCOMPARE(f.idSupplier, supplier[row]);
+        QCOMPARE(f.total, total);
+        QCOMPARE((QStringList{f.ui.Text1->text(), f.ui.Text2->text(), f.ui.Label10->text(), f.ui.Text3->text(),
+                              f.ui.Text7->text()}),
+                 kotak);
+        QCOMPARE(f.ui.DTPicker1->dateTime(), tanggal);
+        QCOMPARE(f.ui.ListView1->count(), baris);
+        if (row == 1) {
+            QCOMPARE(kolom(f.ui.ListView1, 0), (QStringList{"Gula", "Teh"}));
+            QCOMPARE(kolom(f.ui.ListView1, 3), (QStringList{"100", "2,5"}));
+            QCOMPARE(kolom(f.ui.ListView1, 4), (QStringList{"12.000", "120.000"}));
+            QCOMPARE(kolom(f.ui.ListView1, 5), (QStringList{"1.200.000", "300.000"}));
+            QCOMPARE(kolom(f.ui.ListView1, 7), (QStringList{"0", "2,5"}));
+        }
+        if (row == 2) QCOMPARE(kolom(f.ui.ListView1, 4), QStringList{""});   // a zero unit price
+        QVERIFY(fx.messages.empty());
+    }
+};
+
+SARVEL_TEST_MAIN(FDaftarSupplyTest)
+#include "test_fDaftarSupply.moc"
