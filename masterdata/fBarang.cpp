@@ -9,7 +9,6 @@
 #include "platform/ui/Handlers.h"
 #include "platform/ui/Input.h"
 
-#include <QHash>
 #include <QMdiSubWindow>
 #include <QStyle>
 
@@ -20,7 +19,7 @@ namespace {
 const QString kInfo = QStringLiteral("Info");
 
 // One row of this window's list: name, category, unit, then the hidden id.
-gui::ListModel::Row barisProduk(const fBarang::BarisProduk& b)
+gui::ListModel::Row barisProduk(const DaftarProduk::Baris& b)
 {
     return {{b.nama, b.kategori, b.satuan, QString::number(b.id)}, 1};
 }
@@ -44,6 +43,7 @@ fBarang::fBarang()
     ui.Command6->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
     ui.Command7->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
     ui.ListView1->setIcons({s->standardIcon(QStyle::SP_FileIcon)});
+    daftar_.emplace(ui.ListView1, ui.Label5, nullptr, barisProduk, DaftarProduk::kPetunjukUbah, true);
 
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
@@ -99,96 +99,14 @@ void fBarang::Bersihkan()
     jumlahRecord = 0;
 }
 
-QString fBarang::TeksJumlahRecord(qint64 jumlah, const QString& petunjuk)
-{
-    return QStringLiteral("Jumlah Record = ") + (jumlah >= 0 ? QStringLiteral(" ") : QString()) +
-           QString::number(jumlah) + QStringLiteral(" Record. ") + petunjuk;
-}
-
-fBarang::DaftarProduk fBarang::BacaDaftarProduk(const QString* pola, const char* kolomLain,
-                                                const BuatBaris& buatBaris)
-{
-    // One pass counts and lists: the outer joins keep every product for the
-    // count, and a product without its category or unit row is not listed,
-    // exactly as a count of Barang beside an inner join would give.
-    QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan";
-    if (kolomLain && *kolomLain) sql += QByteArray(", ") + kolomLain;
-    sql += ", K.id_kategori, S.id_satuan"
-           " From Barang B"
-           " Left Join Kategori K On K.id_kategori = B.id_kategori"
-           " Left Join Satuan S On S.id_satuan = B.id_satuan";
-    if (pola) sql += " Where B.nm_barang Like ?";
-    sql += " Order By B.id_barang";
-
-    db::Statement st = koneksi.prepare(sql.constData());
-    if (pola) st.bind(1, *pola);
-    const int posIdKategori = st.columnCount() - 2;
-    const int posIdSatuan = st.columnCount() - 1;
-
-    DaftarProduk d;
-    QHash<qint64, QString> kategori;
-    QHash<qint64, QString> satuan;
-    const auto nama = [&st](QHash<qint64, QString>& bersama, qint64 id, int pos) -> const QString& {
-        auto it = bersama.find(id);
-        if (it == bersama.end()) it = bersama.insert(id, st.columnText(pos));
-        return *it;
-    };
-    BarisProduk b;
-    b.kolom = &st;
-    while (st.step()) {
-        ++d.jumlah;
-        if (st.isNull(posIdKategori) || st.isNull(posIdSatuan)) continue;
-        b.id = st.columnInt64(0);
-        b.nama = st.columnText(1);
-        b.kategori = nama(kategori, st.columnInt64(posIdKategori), 2);
-        b.satuan = nama(satuan, st.columnInt64(posIdSatuan), 3);
-        d.baris.push_back(buatBaris(b));
-    }
-    return d;
-}
-
-// Fills the emptied list with every product (pola null) or the products found
-// by name, and writes the count under it. The full list stands scrolled to its
-// last row, as when its rows are added one by one; a search result shows its
-// first rows.
-void fBarang::IsiDaftar(const QString* pola)
-{
-    if (!BukaKoneksi()) return;
-    DaftarProduk d;
-    try {
-        d = BacaDaftarProduk(pola, nullptr, barisProduk);
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
-    if (d.jumlah == 0) return;
-
-    jumlahRecord = d.jumlah;
-    ui.ListView1->addRows(std::move(d.baris), pola == nullptr);
-    ui.Label5->setText(TeksJumlahRecord(jumlahRecord));
-    ui.Label5->adjustSize();
-}
-
 void fBarang::TampilData()
 {
-    jumlahRecord = 0;
-    ui.ListView1->clear();
-    IsiDaftar(nullptr);
+    jumlahRecord = daftar_->Tampil();
 }
 
 void fBarang::CariData()
 {
-    jumlahRecord = 0;
-    ui.Label5->setText(QStringLiteral("0 Record."));
-    ui.Label5->adjustSize();
-    ui.ListView1->clear();
-    const QString pola = QStringLiteral("%") + ui.Text1->text() + QStringLiteral("%");
-    try {
-        IsiDaftar(&pola);
-    } catch (const db::Error& e) {
-        if (Pesan::ShowSearchError(e)) ui.Text1->setFocus();
-    }
+    jumlahRecord = daftar_->Cari(ui.Text1);
 }
 
 void fBarang::ListView1_DblClick()

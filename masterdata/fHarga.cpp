@@ -56,7 +56,7 @@ QColor warnaBaris(qint64 beli, qint64 jual, qint64 laba)
 // One list row: name, category, unit, the two prices, the margin and its
 // percentage, then the hidden id. The prices follow the category and unit
 // (fields 4 and 5 of the product list's query).
-gui::ListModel::Row barisHarga(const fBarang::BarisProduk& b)
+gui::ListModel::Row barisHarga(const DaftarProduk::Baris& b)
 {
     const qint64 beli = b.kolom->columnInt64(4);
     const qint64 jual = b.kolom->columnInt64(5);
@@ -103,6 +103,7 @@ fHarga::fHarga()
     ui.Picture1->setPixmap(s->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(64, 64));
     ui.Command3->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
     ui.ListView1->setIcons({s->standardIcon(QStyle::SP_FileIcon)});
+    daftar_.emplace(ui.ListView1, ui.Label5, "B.harga_beli, B.harga_jual", barisHarga);
 
     gui::FilterChars(ui.Text6, gui::rules::digitsAndDot, kPanjangHarga);
     gui::FilterChars(ui.Text2, gui::rules::digitsAndDot, kPanjangHarga);
@@ -168,46 +169,14 @@ void fHarga::Bersihkan()
     ui.Label5->clear();
 }
 
-// Fills the emptied list with every product (pola null) or the products found
-// by name, and writes the count under it.
-void fHarga::IsiDaftar(const QString* pola)
-{
-    if (!BukaKoneksi()) return;
-    fBarang::DaftarProduk d;
-    try {
-        d = fBarang::BacaDaftarProduk(pola, "B.harga_beli, B.harga_jual", barisHarga);
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
-    if (d.jumlah == 0) return;
-
-    jumlahRecord = d.jumlah;
-    ui.ListView1->addRows(std::move(d.baris));
-    ui.Label5->setText(fBarang::TeksJumlahRecord(jumlahRecord));
-    ui.Label5->adjustSize();
-}
-
 void fHarga::TampilData()
 {
-    jumlahRecord = 0;
-    ui.ListView1->clear();
-    IsiDaftar(nullptr);
+    jumlahRecord = daftar_->Tampil();
 }
 
 void fHarga::CariData()
 {
-    jumlahRecord = 0;
-    ui.Label5->setText(QStringLiteral("0 Record."));
-    ui.Label5->adjustSize();
-    ui.ListView1->clear();
-    const QString pola = QStringLiteral("%") + ui.Text1->text() + QStringLiteral("%");
-    try {
-        IsiDaftar(&pola);
-    } catch (const db::Error& e) {
-        if (Pesan::ShowSearchError(e)) ui.Text1->setFocus();
-    }
+    jumlahRecord = daftar_->Cari(ui.Text1);
 }
 
 void fHarga::ListView1_DblClick()

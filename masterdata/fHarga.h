@@ -6,9 +6,12 @@
 // history is kept.
 #pragma once
 
+#include "masterdata/DaftarProduk.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
 #include "ui_fHarga.h"
+
+#include <optional>
 
 class fHarga : public gui::FormT<fHarga> {
     Q_OBJECT
@@ -34,8 +37,8 @@ private:
     void TampilData();
     void CariData();
     void SimpanHarga(qint64 hargaBeli, qint64 hargaJual);
-    void IsiDaftar(const QString* pola);
 
     qint64 idBarang = 0;      // the product loaded by a double-click; 0: a save stores nothing
     qint64 jumlahRecord = 0;  // the count shown in Label5
+    std::optional<DaftarProduk> daftar_;   // the list and its count line
 };

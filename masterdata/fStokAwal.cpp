@@ -23,7 +23,7 @@ const QString kPetunjuk = QStringLiteral("Klik dobel pada Daftar Produk untuk me
 
 // One list row: name, category, unit, the stock as a plain number ("," before
 // decimals, "0" for none; field 4 of the product list's query), the hidden id.
-gui::ListModel::Row barisStok(const fBarang::BarisProduk& b)
+gui::ListModel::Row barisStok(const DaftarProduk::Baris& b)
 {
     return {{b.nama, b.kategori, b.satuan, Angka::Plain(b.kolom->column(4).toDouble()), QString::number(b.id)},
             1,
@@ -41,6 +41,7 @@ fStokAwal::fStokAwal()
     ui.Picture1->setPixmap(s->standardIcon(QStyle::SP_DirIcon).pixmap(64, 64));
     ui.Command3->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
     ui.ListView1->setIcons({s->standardIcon(QStyle::SP_FileIcon)});
+    daftar_.emplace(ui.ListView1, ui.Label5, "B.stok", barisStok, kPetunjuk);
 
     // A typed "." becomes ","; the limit holds for typing only, so a longer
     // stock loaded from the list stays whole.
@@ -95,46 +96,14 @@ void fStokAwal::Bersihkan()
     ui.Label5->clear();
 }
 
-// Fills the emptied list with every product (pola null) or the products found
-// by name, and writes the count under it.
-void fStokAwal::IsiDaftar(const QString* pola)
-{
-    if (!BukaKoneksi()) return;
-    fBarang::DaftarProduk d;
-    try {
-        d = fBarang::BacaDaftarProduk(pola, "B.stok", barisStok);
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
-    if (d.jumlah == 0) return;
-
-    jumlahRecord = d.jumlah;
-    ui.ListView1->addRows(std::move(d.baris));
-    ui.Label5->setText(fBarang::TeksJumlahRecord(jumlahRecord, kPetunjuk));
-    ui.Label5->adjustSize();
-}
-
 void fStokAwal::TampilData()
 {
-    jumlahRecord = 0;
-    ui.ListView1->clear();
-    IsiDaftar(nullptr);
+    jumlahRecord = daftar_->Tampil();
 }
 
 void fStokAwal::CariData()
 {
-    jumlahRecord = 0;
-    ui.Label5->setText(QStringLiteral("0 Record."));
-    ui.Label5->adjustSize();
-    ui.ListView1->clear();
-    const QString pola = QStringLiteral("%") + ui.Text1->text() + QStringLiteral("%");
-    try {
-        IsiDaftar(&pola);
-    } catch (const db::Error& e) {
-        if (Pesan::ShowSearchError(e)) ui.Text1->setFocus();
-    }
+    jumlahRecord = daftar_->Cari(ui.Text1);
 }
 
 void fStokAwal::ListView1_DblClick()

@@ -4,9 +4,12 @@
 // the product changes and no history is kept.
 #pragma once
 
+#include "masterdata/DaftarProduk.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
 #include "ui_fStokAwal.h"
+
+#include <optional>
 
 class fStokAwal : public gui::FormT<fStokAwal> {
     Q_OBJECT
@@ -32,9 +35,9 @@ private:
     void TampilData();
     void CariData();
     void UbahStok(double stok);
-    void IsiDaftar(const QString* pola);
 
     qint64 idBarang = 0;      // the product loaded by a double-click; 0: none
     QString stokLama;         // its stock as the list showed it, for the question
     qint64 jumlahRecord = 0;  // the count shown in Label5
+    std::optional<DaftarProduk> daftar_;   // the list and its count line
 };

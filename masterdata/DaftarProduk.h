@@ -1,0 +1,75 @@
+// The product list of the product, price and opening-stock windows: every
+// product, or the products whose name contains a search text, with its
+// category and unit, and the record-count line under the list.
+//
+// The count takes every product, but only the products whose category and
+// unit rows exist become list rows (a product whose category or unit is gone
+// drops out of the list, not out of the count). A catalogue may hold a
+// hundred thousand products: the rows are read straight from the statement,
+// and the category and unit names, which repeat, are shared between the rows
+// instead of copied.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/ui/ListView.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+class DaftarProduk {
+public:
+    // One product as the query gives it; kolom reads the window's further
+    // columns (kolomLain), the first of them at field 4.
+    struct Baris {
+        qint64 id = 0;
+        QString nama;
+        QString kategori;
+        QString satuan;
+        const db::Statement* kolom = nullptr;
+    };
+    using BuatBaris = std::function<gui::ListModel::Row(const Baris&)>;
+    struct Hasil {
+        qint64 jumlah = 0;   // every product found, listed or not
+        std::vector<gui::ListModel::Row> baris;
+    };
+
+    inline static const QString kPetunjukUbah = QStringLiteral("Klik dobel pada daftar produk untuk mengubah data.");
+
+    // kolomLain: further columns of the product table B ("B.harga_beli,
+    // B.harga_jual"), or null. petunjuk follows the count in the label.
+    // gulirKeAkhir: the full list stands scrolled to its last row (a search
+    // result always shows its first rows).
+    DaftarProduk(gui::ListView* list, QLabel* label, const char* kolomLain, BuatBaris buatBaris,
+                 QString petunjuk = kPetunjukUbah, bool gulirKeAkhir = false);
+
+    // Empties the list and fills it with every product; the label shows the
+    // count (and keeps its text when there is no product). Returns the count.
+    qint64 Tampil();
+    // The name search: the label shows "0 Record.", the list is emptied and
+    // filled with the products whose name is LIKE "%" + the box's text + "%"
+    // (the text a parameter: "%" and "_" stay wildcards, a quote is plain
+    // text). An error is told with the name searches' mapping; for "Jangan
+    // memasukkan karakter aneh!" the focus goes back to kotak. Returns the count.
+    qint64 Cari(QLineEdit* kotak);
+
+    // Reads the products on the open shared connection (pola null: all).
+    static Hasil Baca(const QString* pola, const char* kolomLain, const BuatBaris& buatBaris);
+    // "Jumlah Record = " + the count with the blank of its sign position +
+    // " Record. " + petunjuk.
+    static QString TeksJumlahRecord(qint64 jumlah, const QString& petunjuk = kPetunjukUbah);
+
+private:
+    qint64 Isi(const QString* pola);
+
+    gui::ListView* list_;
+    QLabel* label_;
+    const char* kolomLain_;
+    BuatBaris buatBaris_;
+    QString petunjuk_;
+    bool gulirKeAkhir_;
+};
