@@ -172,18 +172,12 @@ void EditorMitra<Self, UiT>::Form_Resize()
     // come out negative (a very small or minimised window) is left as it was.
     const int W = this->width() * 15 + teks_.rangkaLebar;
     const int H = this->height() * 15 + teks_.rangkaTinggi;
-    const auto lebar = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
-    };
-    const auto tinggi = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
-    };
-    lebar(ui.Frame1, W - teks_.kurangLebar);
-    lebar(ui.Frame2, W - teks_.kurangLebar - 180);
-    lebar(ui.ListView1, W - teks_.kurangLebar - 360);
-    tinggi(ui.Frame1, H - teks_.kurangTinggi);
-    tinggi(ui.Frame2, H - 3675);
-    tinggi(ui.ListView1, H - 4035);
+    gui::Form::setWidthTwips(ui.Frame1, W - teks_.kurangLebar);
+    gui::Form::setWidthTwips(ui.Frame2, W - teks_.kurangLebar - 180);
+    gui::Form::setWidthTwips(ui.ListView1, W - teks_.kurangLebar - 360);
+    gui::Form::setHeightTwips(ui.Frame1, H - teks_.kurangTinggi);
+    gui::Form::setHeightTwips(ui.Frame2, H - 3675);
+    gui::Form::setHeightTwips(ui.ListView1, H - 4035);
     ui.Command2->move(ui.Frame1->x() + ui.Frame1->width() - ui.Command2->width(),
                       ui.Frame1->y() + ui.Frame1->height() + gui::Twips(75));
     ui.Label3->move(ui.Label3->x(), ui.Command2->y());

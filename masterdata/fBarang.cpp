@@ -291,26 +291,19 @@ void fBarang::Command7_Click()
 // negative (a very small window) is left as it is and the next step runs.
 void fBarang::Form_Resize()
 {
-    if (isMinimized() || (subWindow() && subWindow()->isMinimized())) return;
-    const auto tw = [](int px) { return px * 15; };
-    const auto lebar = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
-    };
-    const auto tinggi = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
-    };
+    if (isMinimizedForm()) return;
     const int W = outerWidthTwips();
     const int H = outerHeightTwips();
 
-    lebar(ui.Frame1, W - 375);
-    lebar(ui.Frame2, tw(ui.Frame1->width()) - 195);
-    lebar(ui.ListView1, tw(ui.Frame2->width()) - 180);
+    setWidthTwips(ui.Frame1, W - 375);
+    setWidthTwips(ui.Frame2, gui::ToTwips(ui.Frame1->width()) - 195);
+    setWidthTwips(ui.ListView1, gui::ToTwips(ui.Frame2->width()) - 180);
 
-    tinggi(ui.Frame1, H - 1125);
-    tinggi(ui.Frame2, tw(ui.Frame1->height()) - 2325);
-    tinggi(ui.ListView1, tw(ui.Frame2->height()) - 270);
+    setHeightTwips(ui.Frame1, H - 1125);
+    setHeightTwips(ui.Frame2, gui::ToTwips(ui.Frame1->height()) - 2325);
+    setHeightTwips(ui.ListView1, gui::ToTwips(ui.Frame2->height()) - 270);
 
-    ui.Command2->move(gui::Twips(tw(ui.Frame1->x()) + tw(ui.Frame1->width()) - tw(ui.Command2->width())),
-                      gui::Twips(tw(ui.Frame1->y()) + tw(ui.Frame1->height()) + 105));
-    ui.Label5->move(ui.Label5->x(), gui::Twips(tw(ui.Frame1->y()) + tw(ui.Command2->y())));
+    ui.Command2->move(gui::Twips(gui::ToTwips(ui.Frame1->x()) + gui::ToTwips(ui.Frame1->width()) - gui::ToTwips(ui.Command2->width())),
+                      gui::Twips(gui::ToTwips(ui.Frame1->y()) + gui::ToTwips(ui.Frame1->height()) + 105));
+    ui.Label5->move(ui.Label5->x(), gui::Twips(gui::ToTwips(ui.Frame1->y()) + gui::ToTwips(ui.Command2->y())));
 }

@@ -202,26 +202,19 @@ void fStokAwal::Command4_Click()
 // negative (a very small window) is left as it is and the next step runs.
 void fStokAwal::Form_Resize()
 {
-    if (isMinimized() || (subWindow() && subWindow()->isMinimized())) return;
-    const auto tw = [](int px) { return px * 15; };
-    const auto lebar = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
-    };
-    const auto tinggi = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
-    };
+    if (isMinimizedForm()) return;
     const int W = outerWidthTwips();
     const int H = outerHeightTwips();
 
-    lebar(ui.Frame1, W - 360);
-    lebar(ui.Frame2, W - 540);
-    lebar(ui.ListView1, W - 720);
+    setWidthTwips(ui.Frame1, W - 360);
+    setWidthTwips(ui.Frame2, W - 540);
+    setWidthTwips(ui.ListView1, W - 720);
 
-    tinggi(ui.Frame1, H - 1110);
-    tinggi(ui.Frame2, H - 3405);
-    tinggi(ui.ListView1, H - 3675);
+    setHeightTwips(ui.Frame1, H - 1110);
+    setHeightTwips(ui.Frame2, H - 3405);
+    setHeightTwips(ui.ListView1, H - 3675);
 
-    ui.Command4->move(gui::Twips(tw(ui.Frame1->x()) + tw(ui.Frame1->width()) - tw(ui.Command4->width())),
-                      gui::Twips(tw(ui.Frame1->y()) + tw(ui.Frame1->height()) + 75));
-    ui.Label5->move(ui.Label5->x(), gui::Twips(tw(ui.Command4->y()) + 45));
+    ui.Command4->move(gui::Twips(gui::ToTwips(ui.Frame1->x()) + gui::ToTwips(ui.Frame1->width()) - gui::ToTwips(ui.Command4->width())),
+                      gui::Twips(gui::ToTwips(ui.Frame1->y()) + gui::ToTwips(ui.Frame1->height()) + 75));
+    ui.Label5->move(ui.Label5->x(), gui::Twips(gui::ToTwips(ui.Command4->y()) + 45));
 }

@@ -665,34 +665,27 @@ void fSales::CetakNota()
 // window) is left as it is and the next step runs.
 void fSales::Form_Resize()
 {
-    if (isMinimized() || (subWindow() && subWindow()->isMinimized())) return;
-    const auto tw = [](int px) { return px * 15; };
-    const auto lebar = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
-    };
-    const auto tinggi = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
-    };
+    if (isMinimizedForm()) return;
     const int W = outerWidthTwips();
     const int H = outerHeightTwips();
 
-    lebar(ui.Frame1, W - 315);
-    lebar(ui.Frame2, W - 315);
-    lebar(ui.Frame3, W - 495);
-    lebar(ui.ListView1, W - 675);
+    setWidthTwips(ui.Frame1, W - 315);
+    setWidthTwips(ui.Frame2, W - 315);
+    setWidthTwips(ui.Frame3, W - 495);
+    setWidthTwips(ui.ListView1, W - 675);
 
-    tinggi(ui.Frame2, H - 2670);
-    tinggi(ui.Frame3, H - 4920);
-    tinggi(ui.ListView1, H - 5235);
+    setHeightTwips(ui.Frame2, H - 2670);
+    setHeightTwips(ui.Frame3, H - 4920);
+    setHeightTwips(ui.ListView1, H - 5235);
 
-    const int R = tw(ui.Frame1->x()) + tw(ui.Frame1->width());
-    const int w4 = tw(ui.Command4->width()), w6 = tw(ui.Command6->width()), w7 = tw(ui.Command7->width());
-    const int atas = tw(ui.Frame2->y()) + tw(ui.Frame2->height()) + 75;
+    const int R = gui::ToTwips(ui.Frame1->x()) + gui::ToTwips(ui.Frame1->width());
+    const int w4 = gui::ToTwips(ui.Command4->width()), w6 = gui::ToTwips(ui.Command6->width()), w7 = gui::ToTwips(ui.Command7->width());
+    const int atas = gui::ToTwips(ui.Frame2->y()) + gui::ToTwips(ui.Frame2->height()) + 75;
     ui.Command4->move(gui::Twips(R - w4), gui::Twips(atas));
     ui.Command6->move(gui::Twips(R - w4 - w6 - w7 - 150), gui::Twips(atas));
     ui.Command7->move(gui::Twips(R - w4 - w6 - 75), gui::Twips(atas));
 
-    const int y4 = tw(ui.Command4->y());
+    const int y4 = gui::ToTwips(ui.Command4->y());
     for (QLabel* l : {ui.Label40, ui.Label62, ui.Label63}) l->move(l->x(), gui::Twips(y4));
     for (QLabel* l : {ui.Label57, ui.Label13}) l->move(l->x(), gui::Twips(y4 + 225));
 }

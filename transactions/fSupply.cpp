@@ -653,23 +653,17 @@ int fSupply::TambahStok(const Pembelian& p, const std::vector<Baris>& lama)
 // would come out negative (a very small window) is skipped.
 void fSupply::Form_Resize()
 {
-    if (isMinimized() || (subWindow() && subWindow()->isMinimized())) return;
-    const auto lebar = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(gui::Twips(twips), w->height());
-    };
-    const auto tinggi = [](QWidget* w, int twips) {
-        if (twips >= 0) w->resize(w->width(), gui::Twips(twips));
-    };
+    if (isMinimizedForm()) return;
     const int W = outerWidthTwips();
     const int H = outerHeightTwips();
 
-    lebar(ui.Frame1, W - 345);
-    lebar(ui.Frame2, W - 345);
-    lebar(ui.Frame3, W - 525);
-    lebar(ui.ListView1, W - 705);
-    tinggi(ui.Frame2, H - 2715);
-    tinggi(ui.Frame3, H - 5685);
-    tinggi(ui.ListView1, H - 6000);
+    setWidthTwips(ui.Frame1, W - 345);
+    setWidthTwips(ui.Frame2, W - 345);
+    setWidthTwips(ui.Frame3, W - 525);
+    setWidthTwips(ui.ListView1, W - 705);
+    setHeightTwips(ui.Frame2, H - 2715);
+    setHeightTwips(ui.Frame3, H - 5685);
+    setHeightTwips(ui.ListView1, H - 6000);
 
     const int R = ui.Frame1->x() + ui.Frame1->width();
     const int T = ui.Frame2->y() + ui.Frame2->height() + gui::Twips(75);

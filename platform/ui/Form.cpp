@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Handlers.h"
+#include "platform/ui/ListView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -235,6 +236,21 @@ int Form::outerHeightTwips() const
 {
     const QWidget* w = subWindow() ? static_cast<const QWidget*>(subWindow()) : this;
     return w->frameGeometry().height() * kTwipsPerPixel;
+}
+
+bool Form::isMinimizedForm() const
+{
+    return isMinimized() || (subWindow() && subWindow()->isMinimized());
+}
+
+void Form::setWidthTwips(QWidget* w, int twips)
+{
+    if (twips >= 0) w->resize(Twips(twips), w->height());
+}
+
+void Form::setHeightTwips(QWidget* w, int twips)
+{
+    if (twips >= 0) w->resize(w->width(), Twips(twips));
 }
 
 void Form::setMdiArea(QMdiArea* area)

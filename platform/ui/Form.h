@@ -58,6 +58,13 @@ public:
     // Outer size (border and caption included) in twips.
     int outerWidthTwips() const;
     int outerHeightTwips() const;
+    // Whether the window (or its child-window frame) is minimised: layouts
+    // then leave the controls as they are.
+    bool isMinimizedForm() const;
+    // Layout steps of Form_Resize: a control's width or height in twips. A
+    // negative value (a very small window) is skipped, and the next step runs.
+    static void setWidthTwips(QWidget* w, int twips);
+    static void setHeightTwips(QWidget* w, int twips);
 
     // A window laid out by positions (no layout) asks for the size it had
     // when it was loaded, so a child window opens at its design size.

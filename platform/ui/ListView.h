@@ -23,6 +23,7 @@ struct Column {
 
 // Twips as the layouts give them; 15 twips are one pixel at 96 dpi.
 constexpr int Twips(int twips) { return twips / 15; }
+constexpr int ToTwips(int pixels) { return pixels * 15; }
 
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
