@@ -9,6 +9,7 @@
 #include "shell/fUtama.h"
 #include "tests/support/Fixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace test {
@@ -59,6 +60,17 @@ inline QStringList column(const gui::ListView* lv, int col = 0)
     QStringList out;
     for (int r = 0; r < lv->count(); ++r) out << lv->text(r, col);
     return out;
+}
+
+// Types over the whole text of a box, as a user who selected it would.
+inline void retype(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
 }
 
 inline QStringList captions(const gui::ListView* lv)

@@ -15,6 +15,7 @@
 
 using namespace Module1;
 using test::column;
+using test::retype;
 
 namespace {
 
@@ -70,17 +71,6 @@ QString warna(const gui::ListView* lv, int row, int col)
 {
     const QVariant v = lv->listModel()->data(lv->listModel()->index(row, col), Qt::ForegroundRole);
     return v.isValid() ? v.value<QBrush>().color().name() : QString();
-}
-
-// Types over the whole text of a box, as a user who selected it would.
-void retype(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
 }
 
 }  // namespace

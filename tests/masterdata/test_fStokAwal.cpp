@@ -14,6 +14,7 @@
 
 using namespace Module1;
 using test::column;
+using test::retype;
 
 namespace {
 
@@ -57,16 +58,6 @@ fStokAwal& openStockWindow(test::Fixture& fx, const QStringList& moreRights = {}
 QVariant stok(test::Fixture& fx, qint64 id)
 {
     return fx.db().query("Select stok From Barang Where id_barang = ?", {id})(0).value();
-}
-
-void retype(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
 }
 
 QString question(const QString& nama, const QString& lama, const QString& baru, const QString& satuan)
