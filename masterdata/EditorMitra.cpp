@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "masterdata/TambahNama.h"
 #include "masterdata/IsiDaftar.h"
 #include "masterdata/fCustomer.h"
 #include "masterdata/fSupplier.h"
@@ -103,26 +104,16 @@ template <class Self, class UiT>
 void EditorMitra<Self, UiT>::TambahData()
 {
     const QString nama = ui.Text1->text();
-    if (!BukaKoneksi()) return;
-    bool sudahAda = false;
+    HasilTambah hasil;
     try {
-        // The test for a name in use and the insert are one transaction, so
-        // two workstations adding the same name at once cannot both succeed.
-        db::Transaction t(koneksi);
-        rs = koneksi.query(sql_.hitungNama.constData(), {nama});
-        sudahAda = rs.fields(0).toInt64() != 0;
-        if (!sudahAda) {
-            koneksi.execute(sql_.tambah.constData(),
-                            {nama, ui.Text2->text(), ui.Text3->text(), ui.Text4->text(), ui.Text5->text()});
-            t.commit();
-        }
+        hasil = TambahBilaNamaBaru(sql_.hitungNama.constData(), nama, sql_.tambah.constData(),
+                                   {nama, ui.Text2->text(), ui.Text3->text(), ui.Text4->text(), ui.Text5->text()});
     } catch (const db::Error& e) {
-        TutupKoneksi();
         Pesan::ShowError(e);
         return;
     }
-    TutupKoneksi();
-    if (sudahAda) {
+    if (hasil == HasilTambah::TidakTerbuka) return;
+    if (hasil == HasilTambah::SudahAda) {
         Pesan::Info(teks_.pesanAdaAwal + nama + teks_.pesanAdaAkhir, QStringLiteral("Informasi"));
         ui.Text1->setFocus();
         return;

@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "masterdata/TambahNama.h"
 #include "masterdata/fDaftarKategori.h"
 #include "masterdata/fDaftarSatuan.h"
 #include "masterdata/fKategori.h"
@@ -149,28 +150,14 @@ void EditorNama<Self, UiT>::Command1_Click()
     ui.Text1->setFocus();
 }
 
-// The name test and the insert hold the write lock together, so two
-// workstations cannot add the same name at once.
 template <class Self, class UiT>
 void EditorNama<Self, UiT>::TambahData()
 {
     const QString nama = ui.Text1->text();
-    if (!BukaKoneksi()) return;
-    bool ada = false;
-    try {
-        db::Transaction t(koneksi);
-        rs = koneksi.query(teks_.tabel.hitungNama, {nama});
-        ada = rs.fields(0).toInt64() != 0;
-        if (!ada) {
-            koneksi.execute(teks_.tabel.tambah, {nama, ui.Text2->toPlainText()});
-            t.commit();
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
-    if (ada) {
+    const HasilTambah hasil =
+        TambahBilaNamaBaru(teks_.tabel.hitungNama, nama, teks_.tabel.tambah, {nama, ui.Text2->toPlainText()});
+    if (hasil == HasilTambah::TidakTerbuka) return;
+    if (hasil == HasilTambah::SudahAda) {
         Pesan::Info(teks_.pesanAda + nama + teks_.pesanAdaAkhir, QStringLiteral("Informasi"));
         ui.Text1->setFocus();
         return;

@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "masterdata/TambahNama.h"
 #include "masterdata/fDaftarKategori.h"
 #include "masterdata/fDaftarSatuan.h"
 #include "masterdata/fKategori.h"
@@ -179,29 +180,15 @@ void fBarang::Command1_Click()
     }
 }
 
-// The name test and the insert hold the write lock together, so two
-// workstations cannot add the same name at once.
 void fBarang::TambahData()
 {
     const QString nama = ui.Text1->text();
-    if (!BukaKoneksi()) return;
-    bool ada = false;
-    try {
-        db::Transaction t(koneksi);
-        rs = koneksi.query("Select count(*) From Barang Where nm_barang = ?", {nama});
-        ada = rs.fields(0).toInt64() != 0;
-        if (!ada) {
-            koneksi.execute("Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) "
-                            "Values (?, ?, ?, 0, 0, 0)",
-                            {nama, idKategori, idSatuan});
-            t.commit();
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
-    if (ada) {
+    const HasilTambah hasil = TambahBilaNamaBaru(
+        "Select count(*) From Barang Where nm_barang = ?", nama,
+        "Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) Values (?, ?, ?, 0, 0, 0)",
+        {nama, idKategori, idSatuan});
+    if (hasil == HasilTambah::TidakTerbuka) return;
+    if (hasil == HasilTambah::SudahAda) {
         Pesan::Info(sudahAda(nama), QStringLiteral("Informasi"));
         ui.Text1->setFocus();
         return;
