@@ -232,14 +232,22 @@ void fSupply::HitungHargaSatuan()
         ui.Text5->setFocus();
         return;
     }
+    const std::optional<qint64> totalBaris = BacaTotalBaris();
+    if (!totalBaris) return;
+    ui.Text10->setText(Angka::Format(Angka::RoundHalfAway(double(*totalBaris) / double(*jumlah)), kMask));
+    ui.Command1->setFocus();
+}
+
+// The line total as whole rupiah; text that is no such amount is refused
+// with a message and the focus goes back to the box.
+std::optional<qint64> fSupply::BacaTotalBaris()
+{
     const std::optional<qint64> totalBaris = Angka::ParseWhole(ui.Text9->text());
     if (!totalBaris) {
         Pesan::Warn(kTotalBarisTidakSah);
         ui.Text9->setFocus();
-        return;
     }
-    ui.Text10->setText(Angka::Format(Angka::RoundHalfAway(double(*totalBaris) / double(*jumlah)), kMask));
-    ui.Command1->setFocus();
+    return totalBaris;
 }
 
 void fSupply::HitungKurangBayar()
@@ -279,12 +287,8 @@ void fSupply::Command1_Click()
         ui.Text9->setFocus();
         return;
     }
-    const std::optional<qint64> totalBaris = Angka::ParseWhole(ui.Text9->text());
-    if (!totalBaris) {
-        Pesan::Warn(kTotalBarisTidakSah);
-        ui.Text9->setFocus();
-        return;
-    }
+    const std::optional<qint64> totalBaris = BacaTotalBaris();
+    if (!totalBaris) return;
     gui::ListView* lv = ui.ListView1;
     for (int r = 0; r < lv->count(); ++r) {
         if (lv->text(r, kIdBarang).toLongLong() == idBarang) {

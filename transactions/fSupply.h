@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class fSupply : public gui::FormT<fSupply> {
@@ -79,6 +81,7 @@ private:
     void CekNomorNota();
     void HitungHargaSatuan();   // Enter in Text9
     void HitungKurangBayar();
+    std::optional<qint64> BacaTotalBaris();
     void TampilDetail();
 
     // The whole save in one transaction: for a new purchase (p.idSupply 0)
