@@ -545,14 +545,16 @@ void fSales::Command6_Click()
 // The whole sale in one transaction: the invoice number checked (another
 // workstation may have stored it since it was proposed: then the next free
 // one is taken and shown), the Sales row, its lines in list order, and every
-// product's stock lowered. Any failure rolls all of it back, tells the user
-// and leaves the window as it was. True when the sale is stored.
+// product's stock lowered, each only while the product still holds the
+// line's quantity. Any failure rolls all of it back, tells the user and
+// leaves the window as it was. True when the sale is stored.
 bool fSales::SimpanData()
 {
     if (!BukaKoneksi()) return false;
     QString nota = ui.Text1->text();
     QString berikut;
-    int hilang = -1;
+    int gagal = -1;        // the first line whose product is gone or short
+    bool hilang = false;   // ... gone, rather than short
     try {
         db::Transaction t(koneksi);
         if (NotaTerpakai(koneksi, nota)) nota = NotaBebas(koneksi);
@@ -562,10 +564,13 @@ bool fSales::SimpanData()
              Angka::ParseWhole(ui.Text7->text()).value_or(0)});
         idSales = koneksi.lastInsertId();
         SimpanDetail();
-        hilang = KurangiStok();
-        if (hilang < 0) {
+        gagal = KurangiStok();
+        if (gagal < 0) {
             berikut = TanggalNota() + QString::number(NomorUrutBerikut(koneksi));
             t.commit();
+        } else {
+            hilang = koneksi.scalar("Select count(*) From Barang Where id_barang = ?",
+                                    {ui.ListView1->text(gagal, kIdBarang).toLongLong()}) == 0;
         }
     } catch (const db::Error& e) {
         TutupKoneksi();
@@ -576,12 +581,16 @@ bool fSales::SimpanData()
     }
     TutupKoneksi();
 
-    if (hilang >= 0) {
-        // Nothing was stored: the line must go before the sale can be.
+    if (gagal >= 0) {
+        // Nothing was stored: the line must go (or its quantity come down)
+        // before the sale can be.
         idSales = 0;
-        Peringatan(QStringLiteral("Barang ") + ui.ListView1->text(hilang, kNama) +
-                   QStringLiteral(" sudah tidak ada di database! Hapus dari daftar penjualan."));
-        ui.ListView1->selectRow(hilang);
+        if (hilang)
+            Peringatan(QStringLiteral("Barang ") + ui.ListView1->text(gagal, kNama) +
+                       QStringLiteral(" sudah tidak ada di database! Hapus dari daftar penjualan."));
+        else
+            Peringatan(QStringLiteral("Stok Barang Tidak Cukup. Periksa data stok/gudang anda!"));
+        ui.ListView1->selectRow(gagal);
         ui.ListView1->setFocus();
         return false;
     }
@@ -602,14 +611,17 @@ void fSales::SimpanDetail()
 }
 
 // Lowers each product's stored stock by its line's quantity (relative, so a
-// change made meanwhile elsewhere stays counted). Returns the first line
-// whose product no longer exists, or -1.
+// change made meanwhile elsewhere stays counted). The stock is tested again
+// here, in the statement that lowers it and under the save's write lock: the
+// test when the line was added may be long past, and another till may have
+// sold the same units since. Returns the first line whose product no longer
+// exists or no longer holds the quantity, or -1.
 int fSales::KurangiStok()
 {
-    db::Statement st = koneksi.prepare("Update Barang Set stok = stok - ? Where id_barang = ?");
+    db::Statement st = koneksi.prepare("Update Barang Set stok = stok - ? Where id_barang = ? And stok >= ?");
     for (int r = 0; r < ui.ListView1->count(); ++r) {
         const qint64 qty = BacaQty(ui.ListView1->text(r, kQty)).value_or(0);
-        if (st.execute({qty, ui.ListView1->text(r, kIdBarang).toLongLong()}) == 0) return r;
+        if (st.execute({qty, ui.ListView1->text(r, kIdBarang).toLongLong(), qty}) == 0) return r;
     }
     return -1;
 }

@@ -568,6 +568,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sebab");
         QTest::newRow("the second product removed meanwhile") << "produk";
+        QTest::newRow("the second product sold meanwhile below its line") << "stok";
         QTest::newRow("the database fails half way") << "database";
     }
     void aFailedSaveLeavesNoTrace()
@@ -584,6 +585,9 @@ private Q_SLOTS:
         const QStringList stokAwal = stok(fx);
         if (sebab == "produk") {
             fx.db().execute("Delete From Barang Where id_barang = ?", {t.garam});
+        } else if (sebab == "stok") {
+            // Another till sold one of the 2,5 since the line of 2 was added.
+            fx.db().execute("Update Barang Set stok = 1.5 Where id_barang = ?", {t.garam});
         } else {
             fx.db().execute("Create Trigger rusak Before Insert On Detail_Sales "
                             "When new.id_barang = " + QByteArray::number(t.sabun) +
@@ -600,6 +604,12 @@ private Q_SLOTS:
             QCOMPARE(fx.messages[1].title, QStringLiteral("Perhatian!"));
             QCOMPARE(f.ui.ListView1->selectedRow(), 1);
             QCOMPARE(test::focusName(&f), QStringLiteral("ListView1"));
+        } else if (sebab == "stok") {
+            QCOMPARE(fx.messages[1].text, QStringLiteral("Stok Barang Tidak Cukup. Periksa data stok/gudang anda!"));
+            QCOMPARE(fx.messages[1].title, QStringLiteral("Perhatian!"));
+            QCOMPARE(fx.messages[1].icon, gui::Icon::Exclamation);
+            QCOMPARE(f.ui.ListView1->selectedRow(), 1);
+            QCOMPARE(test::focusName(&f), QStringLiteral("ListView1"));
         } else {
             QVERIFY2(fx.messages[1].text.startsWith("Penyimpanan Data Penjualan GAGAL!\rNomor Error : "),
                      qPrintable(fx.messages[1].text));
@@ -608,6 +618,10 @@ private Q_SLOTS:
         QCOMPARE(fx.count("Sales") + fx.count("Detail_Sales"), qint64(0));
         QStringList stokSekarang = stok(fx);
         if (sebab == "produk") stokSekarang.insert(5, stokAwal[5]);
+        if (sebab == "stok") {
+            QCOMPARE(stokSekarang[5], QStringLiteral("Garam Curah | 1.5"));
+            stokSekarang[5] = stokAwal[5];
+        }
         QCOMPARE(stokSekarang, stokAwal);
         QVERIFY(fx.printed.empty());
         QCOMPARE(tampilan(f), sebelum);
@@ -615,7 +629,7 @@ private Q_SLOTS:
 
         // Mended: the sale goes through.
         fx.messages.clear();
-        if (sebab == "produk") {
+        if (sebab != "database") {
             QTest::keyClick(f.ui.ListView1, Qt::Key_Return);   // picks the selected line
             tekan(f, Qt::Key_F5);
         } else {
@@ -625,7 +639,7 @@ private Q_SLOTS:
         tekan(f, Qt::Key_F7);
         QCOMPARE(fx.lastMessage(), QStringLiteral("Data telah disimpan!"));
         QCOMPARE(fx.count("Sales"), qint64(1));
-        QCOMPARE(fx.count("Detail_Sales"), qint64(sebab == "produk" ? 2 : 3));
+        QCOMPARE(fx.count("Detail_Sales"), qint64(sebab == "database" ? 3 : 2));
         QCOMPARE(fx.printed.size(), size_t(1));
     }
 

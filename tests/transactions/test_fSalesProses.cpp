@@ -5,16 +5,21 @@
 //   product's opening stock equals its stock plus the quantities sold;
 // - two tills storing 500 sales each of the same products at the same time:
 //   1,000 sales under 1,000 distinct invoice numbers, every decrement counted,
-//   and no message but the save's own reached either cashier.
+//   and no message but the save's own reached either cashier;
+// - two tills that both rang up the last unit of a product: one sale is
+//   stored, the other is refused whole and stays in its window.
 #include "core/Angka.h"
 #include "core/Home.h"
 #include "core/Pesan.h"
 #include "tests/support/Fixture.h"
+#include "masterdata/fDaftarBarang.h"
+#include "masterdata/fDaftarCustomer.h"
 #include "tests/support/TestMain.h"
 #include "transactions/fSales.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QProcess>
 #include <QThread>
 
@@ -108,6 +113,73 @@ int kasir(const QStringList& args)
         std::fflush(stdout);
     }
     return lain.isEmpty() ? 0 : 1;
+}
+
+// A till that sells one unit of the product named args[1], all through the
+// window: F2 and the customer lookup, F3 and the product lookup, the quantity
+// and Enter, F6 and the payment. Then it writes "siap" and waits for a line
+// on its standard input before it presses F7 (answered Yes). Afterwards it
+// writes every message it was shown ("pesan: ..."), the lines left in its
+// list ("daftar n") and the receipts printed ("cetak n").
+int kasirTerakhir(const QStringList& args)
+{
+    Home::setDir(args.value(0));
+    const QString produk = args.value(1);
+    QStringList pesan;
+    Pesan::InstallErrorReporter();
+    gui::setMsgBoxHandler([&pesan](const gui::MsgBoxCall& c) {
+        pesan << c.text;
+        return c.buttons == gui::Buttons::YesNo ? gui::Answer::Yes : gui::Answer::Ok;
+    });
+    int cetak = 0;
+    gui::setPrinterHandler([&cetak](const gui::PrintJob&) {
+        ++cetak;
+        return true;
+    });
+    gui::Form::setShowHook([&produk](gui::Form* w) {
+        if (auto* d = dynamic_cast<fDaftarCustomer*>(w)) {
+            d->ui.Text1->setText(QStringLiteral("Kasir"));
+            d->ui.Command1->click();
+            QTest::keyClick(d->ui.ListView1, Qt::Key_Return);
+        } else if (auto* b = dynamic_cast<fDaftarBarang*>(w)) {
+            QTest::keyClicks(b->ui.Text1, produk);
+            QTest::keyClick(b->ui.ListView1, Qt::Key_Return);
+        }
+    });
+    const auto tekan = [](fSales& f, Qt::Key key) {
+        QWidget* w = f.focusWidget();
+        QTest::keyClick(w ? w : &f, key);
+    };
+
+    fSales& f = fSales::instance();
+    f.showStandalone();
+    tekan(f, Qt::Key_F2);
+    tekan(f, Qt::Key_F3);
+    QTest::keyClicks(f.ui.Text5, QStringLiteral("1"));
+    QTest::keyClick(f.ui.Text5, Qt::Key_Return);
+    tekan(f, Qt::Key_F6);
+    QTest::keyClicks(f.ui.Text7, QStringLiteral("100000"));
+    if (f.ui.ListView1->count() != 1 || !pesan.isEmpty()) {
+        std::fprintf(stderr, "the line was not added: %s\n", qPrintable(pesan.join(" / ")));
+        return 1;
+    }
+    std::printf("siap\n");
+    std::fflush(stdout);
+
+    QFile masuk;
+    if (!masuk.open(stdin, QIODevice::ReadOnly)) return 1;
+    masuk.readLine();
+    tekan(f, Qt::Key_F7);
+    for (const QString& p : pesan) std::printf("pesan: %s\n", qPrintable(p));
+    std::printf("daftar %d\ncetak %d\n", f.ui.ListView1->count(), cetak);
+    std::fflush(stdout);
+    return 0;
+}
+
+int anak(const QStringList& args)
+{
+    if (args.value(0) == QLatin1String("terakhir")) return kasirTerakhir(args.mid(1));
+    return kasir(args);
 }
 
 // ---------------------------------------------------------------- checks
@@ -209,7 +281,53 @@ private Q_SLOTS:
         QCOMPARE(fx.count("Detail_Sales"), qint64(2 * 2 * kNota));
         qInfo("2 x %d sales in %.1f s", kNota, double(jam.elapsed()) / 1000);
     }
+
+    // Each till tested the stock (1) when it added its line; both press F7 at
+    // once. The save tests the stock again under its write lock: one sale
+    // takes the unit, the other is refused whole with the stock message and
+    // keeps its line for the cashier to change.
+    void twoTillsSellingTheLastUnitStoreOneSale()
+    {
+        test::Fixture fx;
+        auto& d = fx.db();
+        d.execute("Insert Into Kategori (nm_kategori) Values ('Umum')");
+        d.execute("Insert Into Satuan (nm_satuan) Values ('pcs')");
+        d.execute("Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) "
+                  "Values ('Kopi Terakhir', 1, 1, 1, 0, 5000), ('Teh Banyak', 1, 1, 50, 0, 3000)");
+        d.execute("Insert Into Customer (nm_customer) Values ('Kasir')");
+        fx.closeDb();
+
+        std::vector<std::unique_ptr<QProcess>> till;
+        for (int i = 0; i < 2; ++i) till.emplace_back(test::startChild({"terakhir", fx.home(), "Kopi Terakhir"}));
+        for (auto& p : till) {
+            QVERIFY2(p->waitForReadyRead(20000), "a till did not ring up its line");
+            QCOMPARE(p->readLine().trimmed(), QByteArray("siap"));
+        }
+        for (auto& p : till) {
+            p->write("simpan\n");
+            QVERIFY(p->waitForBytesWritten(10000));
+        }
+        QStringList hasil;
+        for (auto& p : till) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+            hasil << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        hasil.sort();   // the stored till's report sorts first ("Data ..." before "Stok ...")
+        const QString disimpan = QStringLiteral("pesan: Simpan Data Penjualan?\npesan: Data telah disimpan!\n"
+                                                "daftar 0\ncetak 1");
+        const QString ditolak = QStringLiteral("pesan: Simpan Data Penjualan?\n"
+                                               "pesan: Stok Barang Tidak Cukup. Periksa data stok/gudang anda!\n"
+                                               "daftar 1\ncetak 0");
+        QCOMPARE(hasil, (QStringList{disimpan, ditolak}));
+
+        QCOMPARE(fx.count("Sales"), qint64(1));
+        QCOMPARE(fx.count("Detail_Sales"), qint64(1));
+        QCOMPARE(satu(fx.db(), "Select stok From Barang Where nm_barang = 'Kopi Terakhir'"), QStringLiteral("0"));
+        QCOMPARE(satu(fx.db(), "Select stok From Barang Where nm_barang = 'Teh Banyak'"), QStringLiteral("50"));
+    }
 };
 
-SARVEL_TEST_MAIN_WITH_CHILD(FSalesProsesTest, kasir)
+SARVEL_TEST_MAIN_WITH_CHILD(FSalesProsesTest, anak)
 #include "test_fSalesProses.moc"
