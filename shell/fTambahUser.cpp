@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "core/Password.h"
 #include "core/Pesan.h"
+#include "masterdata/TambahNama.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/Input.h"
 
@@ -47,39 +48,32 @@ void fTambahUser::Command1_Click()
     if (ui.Text3->text().isEmpty()) return tolak(QStringLiteral("Konfirmasi belum diisi!"), ui.Text3);
     if (ui.Text2->text() != ui.Text3->text()) return tolak(QStringLiteral("Password tidak sama!"), ui.Text3);
 
-    if (!BukaKoneksi()) return;
-    qint64 ada = 0;
+    SimpanData();
+}
+
+// The name test and the insert are one write transaction: two workstations
+// adding the same name at once cannot both store it (sign-in would only ever
+// find the first). The password is hashed before, outside the lock.
+void fTambahUser::SimpanData()
+{
+    const QString nama = ui.Text1->text();
+    const QString tersimpan = Password::hash(ui.Text2->text());
+    HasilTambah hasil = HasilTambah::TidakTerbuka;
     try {
         // Nm_User compares without regard to letter case.
-        rs = koneksi.query("Select count(*) From Pengguna Where Nm_User = ?", {nama});
-        ada = rs.fields(0).toInt64();
+        hasil = TambahBilaNamaBaru("Select count(*) From Pengguna Where Nm_User = ?", nama,
+                                   "Insert Into Pengguna (Nm_User, Password) Values (?, ?)", {nama, tersimpan});
     } catch (const db::Error& e) {
-        TutupKoneksi();
         Pesan::ShowError(e);
         return;
     }
-    TutupKoneksi();
-    if (ada > 0) {
+    if (hasil == HasilTambah::TidakTerbuka) return;
+    if (hasil == HasilTambah::SudahAda) {
         Pesan::Info(QStringLiteral("User ") + nama + QStringLiteral(" sudah ada! Masukkan nama lain!"),
                     QStringLiteral("Informasi"));
         ui.Text1->setFocus();
         return;
     }
-    SimpanData();
-}
-
-void fTambahUser::SimpanData()
-{
-    const QString tersimpan = Password::hash(ui.Text2->text());
-    if (!BukaKoneksi()) return;
-    try {
-        koneksi.execute("Insert Into Pengguna (Nm_User, Password) Values (?, ?)", {ui.Text1->text(), tersimpan});
-    } catch (const db::Error& e) {
-        TutupKoneksi();
-        Pesan::ShowError(e);
-        return;
-    }
-    TutupKoneksi();
     Bersihkan();
     unload();
 }

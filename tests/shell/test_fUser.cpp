@@ -1,7 +1,11 @@
 // User management, the add-user dialog and the rights editor, driven through
-// the real windows; the first run of the program from an empty database.
+// the real windows; the first run of the program from an empty database;
+// two workstations (copies of this test as child processes) adding the same
+// user at once.
+#include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Password.h"
+#include "core/Pesan.h"
 #include "shell/fLogin.h"
 #include "shell/fProperti.h"
 #include "shell/fTambahUser.h"
@@ -12,7 +16,13 @@
 #include "tests/support/Fixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QMdiArea>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
 
 using namespace Module1;
 
@@ -76,6 +86,35 @@ void editRights(test::Fixture& fx, fUser& f, int row, std::function<void(fProper
     fx.whenShown<fProperti>(std::move(fn));
     QTest::mouseClick(f.ui.Command2, Qt::LeftButton);
     QVERIFY(!fProperti::exists());
+}
+
+// A workstation adding the user args[1] in the add-user dialog: it types the
+// name and the password twice, writes "siap", waits for a line on its
+// standard input, presses "&Simpan" and writes the messages it was shown
+// ("pesan: ...").
+int workstation(const QStringList& args)
+{
+    Home::setDir(args.value(0));
+    QStringList pesan;
+    Pesan::InstallErrorReporter();
+    gui::setMsgBoxHandler([&pesan](const gui::MsgBoxCall& c) {
+        pesan << c.text;
+        return gui::Answer::Ok;
+    });
+    fTambahUser& t = fTambahUser::instance();
+    t.showStandalone();
+    QTest::keyClicks(t.ui.Text1, args.value(1));
+    QTest::keyClicks(t.ui.Text2, "Rahasia1");
+    QTest::keyClicks(t.ui.Text3, "Rahasia1");
+    std::printf("siap\n");
+    std::fflush(stdout);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
+    in.readLine();
+    QTest::mouseClick(t.ui.Command1, Qt::LeftButton);
+    for (const QString& p : pesan) std::printf("pesan: %s\n", qPrintable(p));
+    std::fflush(stdout);
+    return 0;
 }
 
 }  // namespace
@@ -603,7 +642,45 @@ private Q_SLOTS:
         fProperti::instance().showModal();
         QVERIFY(fx.unansweredQuestions.isEmpty());
     }
+
+    // Two workstations press "&Simpan" for one name (in two letter cases)
+    // while a third holds the write lock, so both are inside their save when
+    // it is released: one user is stored, the other workstation is told the
+    // name is taken.
+    void twoWorkstationsAddingOneNameStoreOneUser()
+    {
+        test::Fixture fx;
+        fx.closeDb();
+        std::vector<std::unique_ptr<QProcess>> ws;
+        ws.emplace_back(test::startChild({fx.home(), "Kasir"}));
+        ws.emplace_back(test::startChild({fx.home(), "KASIR"}));
+        for (auto& p : ws) {
+            QVERIFY2(p->waitForReadyRead(20000), "a workstation did not start");
+            QCOMPARE(p->readLine().trimmed(), QByteArray("siap"));
+        }
+        fx.db().execute("Begin Immediate");
+        for (auto& p : ws) {
+            p->write("simpan\n");
+            QVERIFY(p->waitForBytesWritten(10000));
+        }
+        QThread::msleep(2000);   // time for both to reach their save and wait on the lock
+        fx.db().execute("Rollback");
+
+        QStringList said;
+        for (auto& p : ws) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+            said << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(fx.count("Pengguna"), qint64(1));
+        const QString stored = fx.db().query("Select Nm_User From Pengguna").fields(0).toString();
+        const QString refused = stored == "Kasir" ? "KASIR" : "Kasir";
+        QCOMPARE(said.count(QString()), qsizetype(1));
+        QVERIFY2(said.contains("pesan: User " + refused + " sudah ada! Masukkan nama lain!"),
+                 qPrintable(said.join(" / ")));
+    }
 };
 
-SARVEL_TEST_MAIN(FUserTest)
+SARVEL_TEST_MAIN_WITH_CHILD(FUserTest, workstation)
 #include "test_fUser.moc"
