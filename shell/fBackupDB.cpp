@@ -40,6 +40,9 @@ void fBackupDB::Command2_Click()
         case SalinDatabase::Alasan::FileSama:
             Pesan::Info(QStringLiteral("File backup tidak boleh sama dengan file database!"), QStringLiteral("Informasi"));
             break;
+        case SalinDatabase::Alasan::FileProgram:
+            Pesan::Info(SalinDatabase::TeksFileProgram() + QLatin1Char('\r') + e.rincian(), QStringLiteral("Informasi"));
+            break;
         case SalinDatabase::Alasan::BukanDatabase:
             Pesan::Notice(QStringLiteral("Backup Database Gagal!") + QLatin1Char('\r') +
                           QStringLiteral("File database tidak bisa dibuka: ") + e.rincian());

@@ -57,6 +57,11 @@ void fRestoreDB::Command1_Click()
             Pesan::Info(QStringLiteral("File backup sama dengan file database!") + QLatin1Char('\r') + tetap,
                         QStringLiteral("Informasi"));
             break;
+        case SalinDatabase::Alasan::FileProgram:
+            // The database location (db.txt) names one of the program's own files.
+            Pesan::Info(SalinDatabase::TeksFileProgram() + QLatin1Char('\r') + e.rincian() + QLatin1Char('\r') + tetap,
+                        QStringLiteral("Informasi"));
+            break;
         case SalinDatabase::Alasan::BukanDatabase:
             Pesan::Info(QStringLiteral("File ") + file +
                             QStringLiteral(" bukan database Sarvel POS atau memakai password lain!") +

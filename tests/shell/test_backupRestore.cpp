@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace Module1;
 
@@ -205,6 +208,118 @@ private Q_SLOTS:
         }
         QCOMPARE(fx.count("Kategori"), qint64(1));
         QCOMPARE(strayFiles(fx, {"tautan.db"}), QStringList());
+    }
+
+    // A backup is never written over the program's own files, whatever the
+    // spelling of the path: the password setting and the location (the
+    // database could never be opened again), the database's journal, or any
+    // other file of the home folder but a database file. The database here
+    // lies in a folder of its own, as on a server.
+    void backupNeverReplacesTheProgramsOwnFiles()
+    {
+        test::Fixture fx;
+        signInAdmin(fx);
+        addCategories(fx, 2);
+        fx.closeDb();
+        QTemporaryDir server;
+        QTemporaryDir lain;
+        const QString db = server.path() + "/toko.db";
+        QVERIFY(QFile::copy(fx.dbPath(), db));
+        fx.writeDbTxt(QFile::encodeName(db));
+        const QString h = fx.home();
+        writeAll(h + "/catatan.txt", "catatan toko");
+        writeAll(db + "-journal", QByteArray());
+        QVERIFY(QDir(h).mkdir("sub"));
+        QVERIFY(QFile::link(h + "/db.key", lain.path() + "/kunci.db"));
+        QVERIFY(QFile::link(h, lain.path() + "/rumah"));
+        QVERIFY(::link(QFile::encodeName(h + "/db.key").constData(),
+                       QFile::encodeName(lain.path() + "/salinan-kunci.db").constData()) == 0);
+
+        const QString refused = "File tujuan tidak boleh file pengaturan program (db.key / db.txt), jurnal database, "
+                                "atau file lain di folder program selain file database (*.db).\r";
+        struct Case {
+            const char* what;
+            QString target;
+            bool allowed;
+        };
+        const std::vector<Case> cases = {
+            {"the password setting", h + "/db.key", false},
+            {"the location", h + "/db.txt", false},
+            {"the password setting through \"..\"", h + "/sub/../db.key", false},
+            {"the location in other letters", h + "/DB.TXT", false},
+            {"the password setting through a link", lain.path() + "/kunci.db", false},
+            {"the location through a linked folder", lain.path() + "/rumah/db.txt", false},
+            {"a second name of the password setting", lain.path() + "/salinan-kunci.db", false},
+            {"the database's journal", db + "-journal", false},
+            {"the database's write-ahead log", server.path() + "/./toko.db-wal", false},
+            {"the default database's journal", h + "/sarvel.db-journal", false},
+            {"another file of the home folder", h + "/catatan.txt", false},
+            {"a new file in the home folder that is no database", h + "/cadangan", false},
+            {"a database file in the home folder", h + "/sarvel.db", true},
+            {"any file elsewhere", lain.path() + "/cadangan.mdb", true},
+        };
+        const QByteArray key = readAll(h + "/db.key");
+        const QByteArray txt = readAll(h + "/db.txt");
+        for (const Case& c : cases) {
+            const QByteArray before = readAll(c.target);
+            fx.messages.clear();
+            backupTo(fx, c.target);
+            if (c.allowed) {
+                QCOMPARE(fx.messageTexts(), QStringList{"Backup Database Berhasil..."});
+                QCOMPARE(readAll(c.target), readAll(db));
+            } else {
+                QVERIFY2(fx.messageTexts() == QStringList{refused + QDir::toNativeSeparators(c.target)},
+                         qPrintable(QString(c.what) + ": " + fx.messageTexts().join(" / ")));
+                QCOMPARE(fx.messages[0].title, QStringLiteral("Informasi"));
+                QCOMPARE(readAll(c.target), before);
+            }
+            QCOMPARE(readAll(h + "/db.key"), key);
+            QCOMPARE(readAll(h + "/db.txt"), txt);
+        }
+        QCOMPARE(readAll(h + "/cadangan"), QByteArray("<missing>"));
+        // The shop's database still opens.
+        QVERIFY(BukaKoneksi());
+        QCOMPARE(koneksi.scalar("Select count(*) From Kategori"), qint64(2));
+        TutupKoneksi();
+    }
+
+    // A restore whose database location names one of the program's own files
+    // refuses to copy over it.
+    void restoreNeverReplacesTheProgramsOwnFiles_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::newRow("the password setting") << "db.key";
+        QTest::newRow("the location itself") << "db.txt";
+        QTest::newRow("a link to the password setting") << "tautan.db";
+    }
+    void restoreNeverReplacesTheProgramsOwnFiles()
+    {
+        QFETCH(QString, location);
+        test::Fixture fx;
+        addCategories(fx, 1);
+        fx.closeDb();
+        const QString h = fx.home();
+        const QString backup = h + "/cadangan.db";
+        QVERIFY(QFile::copy(fx.dbPath(), backup));
+        QVERIFY(QFile::link(h + "/db.key", h + "/tautan.db"));
+        const QByteArray key = readAll(h + "/db.key");
+        const QByteArray txt = readAll(h + "/db.txt");
+
+        lokasiDatabase = h + "/" + location;   // as db.txt would name it
+        fx.fileAnswers = {backup};
+        fx.whenShown<fRestoreDB>([](fRestoreDB& f) {
+            f.ui.Command3->click();
+            f.ui.Command1->click();
+            f.ui.Command2->click();
+        });
+        fRestoreDB::instance().showModal();
+        QCOMPARE(fx.messageTexts(),
+                 QStringList{"File tujuan tidak boleh file pengaturan program (db.key / db.txt), jurnal database, "
+                             "atau file lain di folder program selain file database (*.db).\r" +
+                             QDir::toNativeSeparators(lokasiDatabase) + "\rRestore dibatalkan, database tidak diubah."});
+        QCOMPARE(readAll(h + "/db.key"), key);
+        QCOMPARE(readAll(h + "/db.txt"), txt);
+        QCOMPARE(fx.count("Kategori"), qint64(1));
     }
 
     void restoreNeedsAChosenFile()
