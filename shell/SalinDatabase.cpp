@@ -127,8 +127,8 @@ Letak letak(const QString& path)
     return l;
 }
 
-// Whether t and f are one file: the same file when t exists, otherwise the
-// same name in the same folder. Names are compared without regard to letter
+// Whether t and f are one file: the same file (hard links included) when
+// both exist, otherwise the same name in the same folder. Names are compared without regard to letter
 // case, which refuses a little more on a file system that tells cases apart
 // and nothing too little on one that does not.
 bool tempatSama(const Letak& t, const Letak& f)
