@@ -9,6 +9,12 @@
 namespace Tanggal {
 
 QString ToDb(const QDateTime& t);
+// Reads a stored date and time. Besides the form ToDb writes it takes the
+// forms older and imported data hold: "/" in place of "-" ("yyyy/MM/dd"),
+// one-digit months, days and hours, "T" between date and time, the time
+// without seconds or with a fraction of a second, the date alone (midnight),
+// and the Indonesian "dd/MM/yyyy" with or without a time. Anything else (a
+// time zone, a day number, an impossible date) gives an invalid QDateTime.
 QDateTime FromDb(const QString& text);
 QString DayStart(const QDate& d);   // "yyyy-MM-dd 00:00:00"
 QString DayEnd(const QDate& d);     // "yyyy-MM-dd 23:59:59"

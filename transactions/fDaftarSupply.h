@@ -1,7 +1,9 @@
 // The saved-purchase list: every stored purchase with its supplier and its
 // three amounts. A double-click hands the chosen purchase's header back into
-// the purchase window (fSupply), which then reloads its lines, so the purchase
-// can be changed and stored again. The list itself changes no data.
+// the purchase window (fSupply), which then reads the purchase again, header
+// and lines together (the list may be older than the database by then), so
+// the purchase can be changed and stored again. The list itself changes no
+// data.
 #pragma once
 
 #include "platform/ui/Form.h"

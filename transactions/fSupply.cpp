@@ -54,6 +54,45 @@ qint64 nilaiSel(const QString& teks)
     return Angka::ParseWhole(teks).value_or(0);
 }
 
+// What a stored purchase is compared by: its header and its lines, one row
+// per line (one row with empty line columns when it has none), in stored
+// order. The same columns lead both reads of it.
+#define KOLOM_SIDIK                                                                                  \
+    "S.no_nota, S.tgl_nota, S.id_supplier, S.total_tagihan, S.sudah_bayar, S.kurang_bayar, "         \
+    "D.id_barang, D.jumlah_barang, D.harga_satuan, D.total_harga "
+constexpr int kKolomSidik = 10;
+
+// Appends the fingerprint columns of the current row, each with its kind, so
+// that 5, 5.0 and '5' differ and no text can pass for two values.
+void tambahSidik(QByteArray& sidik, const db::Statement& st)
+{
+    for (int i = 0; i < kKolomSidik; ++i) {
+        const QVariant v = st.column(i);
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+            sidik.append('I').append(QByteArray::number(v.toLongLong()));
+            break;
+        case QMetaType::Double:
+            sidik.append('R').append(QByteArray::number(v.toDouble(), 'g', 17));
+            break;
+        case QMetaType::QString: {
+            const QByteArray u = v.toString().toUtf8();
+            sidik.append('T').append(QByteArray::number(u.size())).append(':').append(u);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            sidik.append('B').append(QByteArray::number(b.size())).append(':').append(b);
+            break;
+        }
+        default:
+            sidik.append('N');
+        }
+        sidik.append('\x1f');
+    }
+    sidik.append('\x1e');
+}
+
 }  // namespace
 
 fSupply::fSupply()
@@ -221,9 +260,10 @@ void fSupply::Command8_Click()
 }
 
 // Enter in the line-total box: the unit price, the line total divided by the
-// quantity and rounded to whole rupiah (half away from zero). The only place
-// where it is worked out: a quantity changed later keeps this price until
-// Enter is pressed here again.
+// quantity and rounded to whole rupiah (half away from zero), shown before the
+// line is added. "&Tambah [F4]" works it out again from what the boxes hold
+// then, so a quantity or total changed after this Enter never leaves a price
+// of other numbers beside them.
 void fSupply::HitungHargaSatuan()
 {
     const std::optional<qint64> jumlah = Angka::ParseWhole(ui.Text5->text());
@@ -281,14 +321,17 @@ void fSupply::Command1_Click()
         ui.Text5->setFocus();
         return;
     }
-    const QString hargaSatuan = ui.Text10->text();
-    if (hargaSatuan.isEmpty() || hargaSatuan == QLatin1String("0")) {
+    // The unit price of the quantity and line total this line is added with.
+    const std::optional<qint64> totalBaris =
+        ui.Text9->text().isEmpty() ? std::optional<qint64>(0) : BacaTotalBaris();
+    if (!totalBaris) return;
+    const QString hargaSatuan = Angka::Format(Angka::RoundHalfAway(double(*totalBaris) / double(*jumlah)), kMask);
+    ui.Text10->setText(hargaSatuan);
+    if (hargaSatuan.isEmpty()) {
         Pesan::Warn(kHargaKosong);
         ui.Text9->setFocus();
         return;
     }
-    const std::optional<qint64> totalBaris = BacaTotalBaris();
-    if (!totalBaris) return;
     gui::ListView* lv = ui.ListView1;
     for (int r = 0; r < lv->count(); ++r) {
         if (lv->text(r, kIdBarang).toLongLong() == idBarang) {
@@ -407,36 +450,98 @@ void fSupply::Command12_Click()
     TampilDetail();
 }
 
-// The lines of the stored purchase idSupply, with each product's present
-// stock. A line whose category or unit row is missing still shows (with an
-// empty name there), so a save of the change never drops it unseen.
+// The stored purchase idSupply as it stands now: its header (written over
+// what the saved-purchase list handed back, which may be older) and its
+// lines, each with its product's present stock, all from one statement, so
+// the total, the amounts and the lines belong together; the total is the sum
+// of the lines shown. A line whose category or unit row is missing still
+// shows (with an empty name there), so a save of the change never drops it
+// unseen. What was read is kept as the fingerprint the save compares.
 void fSupply::TampilDetail()
 {
     ui.ListView1->clear();
     barisDipilih = -1;
-    if (!BukaKoneksi()) return;
+    sidikDibawa.clear();
+    if (idSupply == 0) return;
+
+    bool ada = false;
+    QString noNota, tglNota, nmSupplier;
+    qint64 idSup = 0, sudah = 0, kurang = 0, jumlahBaris = 0;
+    QByteArray sidik;
     std::vector<gui::ListModel::Row> rows;
-    {
+    if (!BukaKoneksi()) {
+        Bersihkan();
+        return;
+    }
+    try {
         TutupNanti tutup;
-        rs = koneksi.query("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply});
-        if (rs.fields(0).toInt64() == 0) return;
         db::Statement st = koneksi.prepare(
-            "Select D.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan, D.jumlah_barang, D.harga_satuan, "
-            "D.total_harga, B.stok From Detail_Supply D "
-            "Inner Join Barang B On B.id_barang = D.id_barang "
+            "Select " KOLOM_SIDIK ", P.nm_supplier, B.id_barang, B.nm_barang, K.nm_kategori, T.nm_satuan, B.stok "
+            "From Supply S "
+            "Left Join Supplier P On P.id_supplier = S.id_supplier "
+            "Left Join Detail_Supply D On D.id_supply = S.id_supply "
+            "Left Join Barang B On B.id_barang = D.id_barang "
             "Left Join Kategori K On K.id_kategori = B.id_kategori "
-            "Left Join Satuan S On S.id_satuan = B.id_satuan "
-            "Where D.id_supply = ? Order By D.rowid");
+            "Left Join Satuan T On T.id_satuan = B.id_satuan "
+            "Where S.id_supply = ? Order By D.rowid");
         st.bind(1, idSupply);
         while (st.step()) {
-            rows.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
-                                        Angka::Plain(st.column(4).toDouble()), Angka::Format(st.columnInt64(5), kMask),
-                                        Angka::Format(st.columnInt64(6), kMask), QString::number(st.columnInt64(0)),
-                                        Angka::Plain(st.column(7).toDouble())},
+            if (!ada) {
+                ada = true;
+                noNota = st.columnText(0);
+                tglNota = st.columnText(1);
+                idSup = st.columnInt64(2);
+                sudah = st.columnInt64(4);
+                kurang = st.columnInt64(5);
+                nmSupplier = st.columnText(10);
+            }
+            tambahSidik(sidik, st);
+            if (st.isNull(11)) continue;   // no line, or a line whose product is gone
+            jumlahBaris += st.columnInt64(9);
+            rows.push_back({QStringList{st.columnText(12), st.columnText(13), st.columnText(14),
+                                        Angka::Plain(st.column(7).toDouble()), Angka::Format(st.columnInt64(8), kMask),
+                                        Angka::Format(st.columnInt64(9), kMask), QString::number(st.columnInt64(11)),
+                                        Angka::Plain(st.column(15).toDouble())},
                             1});
         }
+    } catch (...) {
+        Bersihkan();
+        throw;
     }
-    ui.ListView1->addRows(std::move(rows));
+    if (!ada) {
+        TolakBawaKembali(QStringLiteral("Data pembelian ini sudah tidak ada."));
+        return;
+    }
+    // The date the save will store is the one the user sees: a stored date
+    // that cannot be read, or that the date box cannot hold, is refused.
+    // A fraction of a second, which the box does not show, is dropped.
+    QDateTime tanggal = Tanggal::FromDb(tglNota);
+    if (tanggal.isValid()) {
+        tanggal = tanggal.addMSecs(-tanggal.time().msec());
+        ui.DTPicker1->setDateTime(tanggal);
+    }
+    if (!tanggal.isValid() || ui.DTPicker1->dateTime() != tanggal) {
+        TolakBawaKembali(QStringLiteral("Tanggal Nota \"") + tglNota +
+                         QStringLiteral("\" pada data pembelian ini tidak dapat dibaca. Data pembelian tidak ditampilkan."));
+        return;
+    }
+
+    ui.Text1->setText(noNota);
+    ui.Text2->setText(nmSupplier);
+    idSupplier = idSup;
+    total = jumlahBaris;
+    ui.Label10->setText(Angka::Rupiah(total));
+    ui.Text3->setText(Angka::FormatOrZero(sudah, kMask));   // works the owed amount out ...
+    ui.Text7->setText(Angka::FormatOrZero(kurang, kMask));  // ... and the stored one is shown
+    if (!rows.empty()) ui.ListView1->addRows(std::move(rows));
+    sidikDibawa = sidik;
+}
+
+void fSupply::TolakBawaKembali(const QString& pesan)
+{
+    Bersihkan();
+    Pesan::Warn(pesan);
+    ui.Text1->setFocus();
 }
 
 void fSupply::Command6_Click()
@@ -460,6 +565,9 @@ void fSupply::Command6_Click()
         Pesan::Warn(QStringLiteral("Daftar Supply masih kosong, tidak ada data yang akan disimpan!"));
         return;
     }
+    // The total is the sum of the listed lines, as they will be stored.
+    total = 0;
+    for (int r = 0; r < lv->count(); ++r) total += nilaiSel(lv->text(r, kJumlahHarga));
     const std::optional<qint64> bayar = Angka::ParseWhole(ui.Text3->text());
     if (!bayar) {
         Pesan::Warn(kBayarTidakSah);
@@ -486,7 +594,7 @@ void fSupply::Command6_Click()
     p.noNota = ui.Text1->text();
     p.tglNota = Tanggal::ToDb(ui.DTPicker1->dateTime());
     p.idSupplier = idSupplier;
-    p.totalTagihan = total;
+    p.totalTagihan = total;   // the sum of p.baris, worked out above
     p.sudahBayar = *bayar;
     p.kurangBayar = total - *bayar;
     p.baris.reserve(size_t(lv->count()));
@@ -517,7 +625,7 @@ void fSupply::Command6_Click()
 
 fSupply::Hasil fSupply::SimpanPembelian(Pembelian& p)
 {
-    enum class Alasan { Tidak, NotaAda, TanpaKunci, PembelianHilang, ProdukHilang };
+    enum class Alasan { Tidak, NotaAda, TanpaKunci, PembelianHilang, SudahDiubah, ProdukHilang };
     Alasan alasan = Alasan::Tidak;
     int barisHilang = -1;
     std::optional<db::Error> galat;
@@ -534,11 +642,20 @@ fSupply::Hasil fSupply::SimpanPembelian(Pembelian& p)
                 SimpanData(p);
                 if (p.idSupply == 0) alasan = Alasan::TanpaKunci;
             }
-        } else if (!UbahData(p)) {
-            alasan = Alasan::PembelianHilang;
         } else {
-            lama = BacaDetailLama(p.idSupply);
-            HapusDetail(p.idSupply);
+            // Compared inside the transaction, which holds the write lock, so
+            // no other save can come between this test and the writes.
+            const std::optional<QByteArray> sidik = SidikTersimpan(p.idSupply);
+            if (!sidik)
+                alasan = Alasan::PembelianHilang;
+            else if (*sidik != sidikDibawa)
+                alasan = Alasan::SudahDiubah;
+            else if (!UbahData(p))
+                alasan = Alasan::PembelianHilang;
+            if (alasan == Alasan::Tidak) {
+                lama = BacaDetailLama(p.idSupply);
+                HapusDetail(p.idSupply);
+            }
         }
         if (alasan == Alasan::Tidak) {
             SimpanDetail(p);
@@ -570,6 +687,11 @@ fSupply::Hasil fSupply::SimpanPembelian(Pembelian& p)
         Pesan::Warn(QStringLiteral("Data pembelian yang diubah sudah tidak ada. Data pembelian tidak disimpan!"));
         ui.Text1->setFocus();
         break;
+    case Alasan::SudahDiubah:
+        Pesan::Warn(QStringLiteral("Data pembelian ini telah diubah di komputer lain. Tampilkan lagi data pembelian "
+                                   "ini, lalu ulangi perubahan."));
+        ui.Command12->setFocus();
+        break;
     case Alasan::ProdukHilang:
         Pesan::Warn(QStringLiteral("Produk ") + p.baris[size_t(barisHilang)].nama +
                     QStringLiteral(" tidak ada lagi di Data Produk. Data pembelian tidak disimpan!"));
@@ -595,6 +717,22 @@ bool fSupply::UbahData(const Pembelian& p)
                            "sudah_bayar = ?, kurang_bayar = ? Where id_supply = ?",
                            {p.noNota, p.tglNota, p.idSupplier, p.totalTagihan, p.sudahBayar, p.kurangBayar,
                             p.idSupply}) == 1;
+}
+
+std::optional<QByteArray> fSupply::SidikTersimpan(qint64 id)
+{
+    db::Statement st = koneksi.prepare("Select " KOLOM_SIDIK "From Supply S "
+                                       "Left Join Detail_Supply D On D.id_supply = S.id_supply "
+                                       "Where S.id_supply = ? Order By D.rowid");
+    st.bind(1, id);
+    QByteArray sidik;
+    bool ada = false;
+    while (st.step()) {
+        ada = true;
+        tambahSidik(sidik, st);
+    }
+    if (!ada) return std::nullopt;
+    return sidik;
 }
 
 // The lines as stored before this save: what their quantities added to the

@@ -1,10 +1,14 @@
 // The purchase window: one supplier invoice entered line by line (product,
-// quantity, line total; the unit price is worked out on Enter in the line-total
-// box), the amount paid and the amount still owed. F7 stores it: the Supply
+// quantity, line total; the unit price is shown on Enter in the line-total box
+// and worked out again from the quantity and line total the line is added
+// with), the amount paid and the amount still owed. F7 stores it: the Supply
 // row, its Detail_Supply lines, each product's stock raised and its purchase
 // price set, all in one transaction. A stored purchase can be brought back from
 // the saved-purchase list (fDaftarSupply), changed and stored over; its stock
-// then moves by the difference between the old and the new lines.
+// then moves by the difference between the old and the new lines. Its header
+// and lines are read together when it is brought back, and a change is stored
+// only while the stored purchase is still what was brought back: a change
+// another workstation stored meanwhile is never overwritten.
 //
 // Keys: F2 supplier lookup, F3 product lookup, F4 add the line, F5 remove the
 // picked line, F6 to the payment box, F7 save, Esc close (after a question).
@@ -13,6 +17,7 @@
 #include "platform/ui/Form.h"
 #include "ui_fSupply.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -82,7 +87,11 @@ private:
     void HitungHargaSatuan();   // Enter in Text9
     void HitungKurangBayar();
     std::optional<qint64> BacaTotalBaris();
+    // Brings the purchase idSupply back: its header and its lines in one read,
+    // with the fingerprint of what was read. A purchase that is gone, or whose
+    // date cannot be read, is refused with a message and the window emptied.
     void TampilDetail();
+    void TolakBawaKembali(const QString& pesan);
 
     // The whole save in one transaction: for a new purchase (p.idSupply 0)
     // the invoice-number test, SimpanData, SimpanDetail and TambahStok; for a
@@ -92,6 +101,9 @@ private:
     Hasil SimpanPembelian(Pembelian& p);
     void SimpanData(Pembelian& p);
     bool UbahData(const Pembelian& p);
+    // The stored header and lines of purchase id as one comparable value;
+    // nothing when the purchase is gone.
+    std::optional<QByteArray> SidikTersimpan(qint64 id);
     std::vector<Baris> BacaDetailLama(qint64 id);
     void HapusDetail(qint64 id);
     void SimpanDetail(const Pembelian& p);
@@ -99,4 +111,5 @@ private:
     int TambahStok(const Pembelian& p, const std::vector<Baris>& lama);
 
     int barisDipilih = -1;   // the list row the user picked (click or arrow keys); -1: none
+    QByteArray sidikDibawa;  // the fingerprint of the stored purchase as brought back; empty for a new one
 };

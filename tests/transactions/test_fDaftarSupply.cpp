@@ -1,6 +1,7 @@
 // The saved-purchase list, shown by the purchase window's "Update Data
 // Purchasing" button as the user meets it, handing a stored purchase back
 // into the real purchase window.
+#include "core/Tanggal.h"
 #include "tests/support/TestMain.h"
 #include "tests/transactions/Pembelian.h"
 #include "transactions/fDaftarSupply.h"
@@ -167,6 +168,70 @@ private Q_SLOTS:
         }
         if (row == 2) QCOMPARE(kolom(f.ui.ListView1, 4), QStringList{""});   // a zero unit price
         QVERIFY(fx.messages.empty());
+    }
+
+    // Every date form the database can hold for a purchase is read into the
+    // date box and stored again as the same moment; a date that cannot be
+    // read (or that the date box cannot hold) refuses the hand-back with a
+    // message, so a save never stores a date the user did not see.
+    void storedDateFormsAreReadOrRefused_data()
+    {
+        QTest::addColumn<QString>("tersimpan");
+        QTest::addColumn<QString>("sel");          // "Tanggal Supply" in the list
+        QTest::addColumn<QDateTime>("tanggal");    // invalid: refused
+        const QDateTime pagi(QDate(2024, 3, 1), QTime(8, 30));
+        const QDateTime tengahMalam(QDate(2024, 3, 1), QTime(0, 0));
+        QTest::newRow("as written") << "2024-03-01 08:30:00" << "01/03/2024 08:30:00" << pagi;
+        QTest::newRow("slashes") << "2024/03/01 08:30:00" << "01/03/2024 08:30:00" << pagi;
+        QTest::newRow("one-digit parts") << "2024/3/1 8:30:00" << "01/03/2024 08:30:00" << pagi;
+        QTest::newRow("T, no seconds") << "2024-03-01T08:30" << "01/03/2024 08:30:00" << pagi;
+        QTest::newRow("fraction of a second") << "2024-03-01 08:30:00.250" << "01/03/2024 08:30:00" << pagi;
+        QTest::newRow("date only") << "2024-03-01" << "01/03/2024" << tengahMalam;
+        QTest::newRow("date only, slashes") << "2024/03/01" << "01/03/2024" << tengahMalam;
+        QTest::newRow("day first") << "01/03/2024 08:30:00" << "01/03/2024 08:30:00" << pagi;
+        QTest::newRow("not a date") << "kemarin" << "kemarin" << QDateTime();
+        QTest::newRow("no such day") << "2024-02-30 10:00:00" << "30/02/2024 10:00:00" << QDateTime();
+        QTest::newRow("time zone") << "2024-03-01 08:30:00+07:00" << "2024-03-01 08:30:00+07:00" << QDateTime();
+        QTest::newRow("day number") << "2460370.5" << "2460370.5" << QDateTime();
+        QTest::newRow("before the date box's range") << "1700-01-01 00:00:00" << "01/01/1700" << QDateTime();
+    }
+    void storedDateFormsAreReadOrRefused()
+    {
+        QFETCH(QString, tersimpan);
+        QFETCH(QString, sel);
+        QFETCH(QDateTime, tanggal);
+        Fixture fx;
+        TokoPembelian toko(fx);
+        tambahSupply(fx, 7, "N-7", tersimpan, toko.sumber, 1000, 1000, 0);
+        fx.db().execute("Insert Into Detail_Supply (id_supply, id_barang, jumlah_barang, harga_satuan, total_harga) "
+                        "Values (7, ?, 1, 1000, 1000)",
+                        {toko.kopi});
+        fSupply& f = bukaSupply(fx);
+        tampilkan(fx, f, [&](fDaftarSupply& d) {
+            QCOMPARE(d.ui.ListView1->text(0, 1), sel);
+            dobelKlik(d.ui.ListView1, 0);
+        });
+        if (tanggal.isValid()) {
+            QVERIFY(fx.messages.empty());
+            QCOMPARE(f.ui.DTPicker1->dateTime(), tanggal);
+            fx.answerYes();
+            QTest::keyClick(f.ui.Text3, Qt::Key_Return);
+            QCOMPARE(fx.lastMessage(), QStringLiteral("Data berhasil disimpan..."));
+            QCOMPARE(fx.db().query("Select tgl_nota From Supply").fields(0).toString(), Tanggal::ToDb(tanggal));
+            return;
+        }
+        QCOMPARE(fx.messageTexts(), QStringList{QStringLiteral("Tanggal Nota \"") + tersimpan +
+                                                QStringLiteral("\" pada data pembelian ini tidak dapat dibaca. "
+                                                               "Data pembelian tidak ditampilkan.")});
+        QCOMPARE(fx.messages[0].icon, gui::Icon::Exclamation);
+        // The window is left empty: nothing of that purchase can be stored.
+        QCOMPARE(f.idSupply, qint64(0));
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("RQ-"));
+        fx.messages.clear();
+        QTest::keyClick(f.ui.Text3, Qt::Key_Return);
+        QCOMPARE(fx.messageTexts(), QStringList{"Pilih nama supplier!"});
+        QCOMPARE(fx.db().query("Select tgl_nota From Supply").fields(0).toString(), tersimpan);
     }
 };
 

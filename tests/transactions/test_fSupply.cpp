@@ -317,16 +317,17 @@ private Q_SLOTS:
         QTest::newRow("quantity emptied, Enter in the line total")
             << "kopi" << "" << "100" << true
             << QStringList{"Jumlah barang/cacah tidak boleh kosong!", "Jumlah barang/cacah tidak boleh kosong!"} << "Text5";
-        QTest::newRow("no Enter in the line total") << "kopi" << "2" << "100" << false
-                                                    << QStringList{"Harga Beli tidak boleh kosong!"} << "Text9";
+        QTest::newRow("line total emptied") << "kopi" << "2" << "" << false
+                                            << QStringList{"Harga Beli tidak boleh kosong!"} << "Text9";
+        QTest::newRow("unit price rounds to 0") << "kopi" << "3" << "1" << false
+                                                << QStringList{"Harga Beli tidak boleh kosong!"} << "Text9";
         QTest::newRow("line total 0") << "kopi" << "2" << "0" << true << QStringList{"Harga Beli tidak boleh kosong!"}
                                       << "Text9";
         const QString tidakSah =
             QStringLiteral("Harga Total Per Item tidak valid! Tulis angka rupiah, misalnya 15000 atau 15.000.");
-        QTest::newRow("line total not a number") << "kopi" << "2" << "1.00" << true
-                                                 << QStringList{tidakSah, "Harga Beli tidak boleh kosong!"} << "Text9";
-        QTest::newRow("lone dot") << "kopi" << "2" << "." << true
-                                  << QStringList{tidakSah, "Harga Beli tidak boleh kosong!"} << "Text9";
+        QTest::newRow("line total not a number") << "kopi" << "2" << "1.00" << true << QStringList{tidakSah, tidakSah}
+                                                 << "Text9";
+        QTest::newRow("lone dot") << "kopi" << "2" << "." << true << QStringList{tidakSah, tidakSah} << "Text9";
     }
     void lineEntryRefusals()
     {
@@ -356,23 +357,72 @@ private Q_SLOTS:
         QCOMPARE(f.ui.Text9->text(), totalBaris);
     }
 
-    // The unit price is worked out on Enter in the line-total box only; a
-    // product listed already is refused; a product gone is not added.
+    // The unit price shows on Enter in the line-total box and is worked out
+    // again from the quantity and line total the line is added with, so a box
+    // changed after that Enter never leaves a price of other numbers in the
+    // list, in the stored line or as the product's purchase price.
+    void unitPriceIsThatOfTheLineAsAdded_data()
+    {
+        QTest::addColumn<QString>("jumlahUbah");   // typed after Enter in the line total; "" = kept
+        QTest::addColumn<QString>("totalUbah");
+        QTest::addColumn<QStringList>("sel");      // quantity, unit price, line total in the list
+        QTest::addColumn<qint64>("hargaSatuan");
+        QTest::addColumn<qint64>("totalHarga");
+        QTest::newRow("as entered") << "" << "" << QStringList{"3", "333", "1.000"} << qint64(333) << qint64(1000);
+        QTest::newRow("line total changed") << "" << "3.000" << QStringList{"3", "1.000", "3.000"} << qint64(1000)
+                                            << qint64(3000);
+        QTest::newRow("quantity changed") << "4" << "" << QStringList{"4", "250", "1.000"} << qint64(250)
+                                          << qint64(1000);
+        QTest::newRow("both changed, half rounds up") << "8" << "1.004" << QStringList{"8", "126", "1.004"}
+                                                      << qint64(126) << qint64(1004);
+    }
+    void unitPriceIsThatOfTheLineAsAdded()
+    {
+        QFETCH(QString, jumlahUbah);
+        QFETCH(QString, totalUbah);
+        QFETCH(QStringList, sel);
+        QFETCH(qint64, hargaSatuan);
+        QFETCH(qint64, totalHarga);
+        Fixture fx;
+        TokoPembelian toko(fx);
+        fSupply& f = bukaSupply(fx);
+        isiPembelian(fx, f, "U-1", "sumber", {});
+        pilihProduk(fx, f, "kopi");
+        QTest::keyClicks(f.ui.Text5, "3");
+        QTest::keyClick(f.ui.Text5, Qt::Key_Return);
+        QTest::keyClicks(f.ui.Text9, "1.000");
+        QTest::keyClick(f.ui.Text9, Qt::Key_Return);
+        QCOMPARE(f.ui.Text10->text(), QStringLiteral("333"));
+        for (auto [box, teks] : {std::pair{f.ui.Text5, jumlahUbah}, std::pair{f.ui.Text9, totalUbah}}) {
+            if (teks.isEmpty()) continue;
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, teks);
+        }
+        tekan(f, Qt::Key_F4);
+        QCOMPARE(baris(f.ui.ListView1, 0).mid(3, 3), sel);
+        bayar(f, sel[2]);
+        QCOMPARE(fx.lastMessage(), kBerhasil);
+        const qint64 id = fx.db().scalar("Select id_supply From Supply");
+        QCOMPARE(detail(fx, id), QStringList{QStringLiteral("%1 %2 %3 %4").arg(toko.kopi).arg(sel[0]).arg(hargaSatuan).arg(totalHarga)});
+        QCOMPARE(hargaBeli(fx, toko.kopi), hargaSatuan);
+        QCOMPARE(fx.db().scalar("Select total_tagihan From Supply"), totalHarga);
+    }
+
+    // Without Enter in the line-total box the line is added with its unit
+    // price all the same; a product listed already is refused; a product gone
+    // is not added.
     void unitPriceAndTheListedProducts()
     {
         Fixture fx;
         TokoPembelian toko(fx);
         fSupply& f = bukaSupply(fx);
         pilihProduk(fx, f, "kopi");
-        f.ui.Text5->setText("3");
+        f.ui.Text5->setText("4");
         f.ui.Text9->setText("1000");
         QCOMPARE(f.ui.Text10->text(), QStringLiteral("0"));   // not yet
-        QTest::keyClick(f.ui.Text9, Qt::Key_Return);
-        QCOMPARE(f.ui.Text10->text(), QStringLiteral("333"));
-        // A quantity changed afterwards keeps the old unit price.
-        f.ui.Text5->setText("4");
         tekan(f, Qt::Key_F4);
-        QCOMPARE(baris(f.ui.ListView1, 0).mid(3, 3), (QStringList{"4", "333", "1.000"}));
+        QCOMPARE(baris(f.ui.ListView1, 0).mid(3, 3), (QStringList{"4", "250", "1.000"}));
 
         // The same product again.
         tambahBaris(fx, f, "kopi", "1", "50");
