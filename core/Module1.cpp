@@ -43,6 +43,12 @@ QString lastLine(const QString& text)
 
 void showOpenFailure(const db::Error& e)
 {
+    // Locked by another workstation past the waiting time: the file is
+    // there, only not free now.
+    if (db::isBusy(e)) {
+        Pesan::DatabaseSibuk();
+        return;
+    }
     switch (e.number()) {
     case db::ErrorNumber::FileNotFound:
     case 3709:
