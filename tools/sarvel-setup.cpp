@@ -18,6 +18,10 @@ int main(int argc, char** argv)
         const Setup::Result r = Setup::layOutHome(Home::dir());
         if (r.createdDbTxt || r.createdPassword || r.createdDatabase)
             out << "Sarvel POS home folder laid out in " << Home::dir() << "\n";
+        if (Home::databasePassword().isEmpty())
+            err << "sarvel-setup: warning: " << Home::passwordPath()
+                << " holds no database password (the file is empty or cannot be read); the program cannot "
+                   "open the database until its password is written into it (one line).\n";
         switch (Home::securePasswordFile()) {
         case Home::KeyFile::Private:
             break;
