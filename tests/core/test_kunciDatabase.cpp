@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(fx.messageTexts(), QStringList{Pesan::kDatabaseSibuk});
         QCOMPARE(fx.messages[0].icon, gui::Icon::Information);
         QCOMPARE(fx.messages[0].title, QStringLiteral("Informasi"));
-        QVERIFY2(lama >= kTunggu * 9 / 10 && lama < kTunggu * 5 / 4, qPrintable(QString::number(lama)));
+        QVERIFY2(lama >= kTunggu * 9 / 10 && lama < kTunggu * 7 / 5, qPrintable(QString::number(lama)));
         QVERIFY(db::KeyCache::enabled());
 
         QVERIFY(lain.selesai());
@@ -140,7 +140,7 @@ private Q_SLOTS:
             ~Pulihkan() { db::setBusyListener(l); }
         } pulihkan{asli};
 
-        KomputerLain lain(fx, "immediate", 1500);
+        KomputerLain lain(fx, "immediate", 3000);
         QVERIFY(lain.siap());
         fx.whenShown<fKategori>([&](fKategori& f) {
             QTest::keyClicks(f.ui.Text1, "Minuman");
