@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Home {
@@ -64,6 +65,19 @@ QByteArray databasePassword()
     QByteArray p = f.readLine(4096);
     while (p.endsWith('\n') || p.endsWith('\r')) p.chop(1);
     return p;
+}
+
+KeyFile securePasswordFile()
+{
+#ifdef _WIN32
+    return KeyFile::Private;
+#else
+    const QByteArray path = QFile::encodeName(passwordPath());
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || (st.st_mode & 077) == 0) return KeyFile::Private;
+    if (st.st_uid != ::geteuid() || ::chmod(path.constData(), st.st_mode & 0700) != 0) return KeyFile::OpenToOthers;
+    return KeyFile::MadePrivate;
+#endif
 }
 
 }  // namespace Home

@@ -21,6 +21,16 @@ QString passwordPath();       // <home>/db.key
 // line end is not part of it). Empty when the file cannot be read.
 QByteArray databasePassword();
 
+// How db.key stands towards the other users of the machine.
+enum class KeyFile {
+    Private,        // readable by its owner only (or not there)
+    MadePrivate,    // was open to others; owned by the running user, so made owner-only now
+    OpenToOthers,   // open to others and owned by someone else: left as it is
+};
+// Makes db.key owner-only when it is open to other users and the running user
+// owns it; tells how it stands.
+KeyFile securePasswordFile();
+
 // The file filters of the database dialogs.
 inline constexpr const char* kDefaultDatabaseFilter = "Database Sarvel POS|sarvel.db";
 inline constexpr const char* kDatabaseFilter = "Database Sarvel POS|*.db";

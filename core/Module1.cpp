@@ -43,6 +43,12 @@ QString lastLine(const QString& text)
 
 void showOpenFailure(const db::Error& e)
 {
+    // Locked by another workstation past the waiting time: the file is
+    // there, only not free now.
+    if (db::isBusy(e)) {
+        Pesan::DatabaseSibuk();
+        return;
+    }
     switch (e.number()) {
     case db::ErrorNumber::FileNotFound:
     case 3709:
@@ -69,6 +75,18 @@ void showOpenFailure(const db::Error& e)
     }
 }
 
+// The database password setting must not be readable by the other users of
+// the machine: made owner-only when it is ours, otherwise said once per run.
+void periksaFileKunci()
+{
+    static bool sudahDiperingatkan = false;
+    if (Home::securePasswordFile() != Home::KeyFile::OpenToOthers || sudahDiperingatkan) return;
+    sudahDiperingatkan = true;
+    Pesan::Warn(QStringLiteral("File db.key (kata sandi database) di ") + Home::dir() +
+                QStringLiteral(" dapat dibaca oleh pengguna lain di komputer ini. Minta pemilik file itu "
+                               "membuatnya hanya bisa dibaca oleh pemiliknya (chmod 600)."));
+}
+
 }  // namespace
 
 void BacaFileDb()
@@ -87,6 +105,7 @@ bool BukaKoneksi()
 {
     lokasiDatabase.clear();
     koneksi.close();
+    periksaFileKunci();
     try {
         BacaFileDb();
         koneksi.open(lokasiDatabase, Home::databasePassword());

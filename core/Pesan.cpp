@@ -30,13 +30,26 @@ QString ErrorText(int number, const QString& description, const QString& label)
     return QStringLiteral("Nomor Error : ") + QString::number(number) + QLatin1Char('\r') + label + description;
 }
 
+void DatabaseSibuk()
+{
+    Info(kDatabaseSibuk, QStringLiteral("Informasi"));
+}
+
 void ShowError(const db::Error& e, const QString& label)
 {
+    if (db::isBusy(e)) {
+        DatabaseSibuk();
+        return;
+    }
     Notice(ErrorText(e.number(), e.description(), label));
 }
 
 bool ShowSearchError(const db::Error& e)
 {
+    if (db::isBusy(e)) {
+        DatabaseSibuk();
+        return false;
+    }
     switch (e.number()) {
     case db::ErrorNumber::Unspecified:
         Notice(QStringLiteral("Database tidak ada!"));

@@ -20,6 +20,13 @@ void Notice(const QString& text);
 // Yes/No, no icon, title "Konfirmasi" unless another is given; true on Yes.
 bool Ask(const QString& text, const QString& title = QStringLiteral("Konfirmasi"));
 
+// The database is locked by another workstation past the waiting time:
+// information icon, title "Informasi". ShowError and ShowSearchError show it
+// for such an error too.
+inline const QString kDatabaseSibuk =
+    QStringLiteral("Database sedang dipakai (dikunci) oleh komputer lain. Coba lagi sebentar lagi.");
+void DatabaseSibuk();
+
 // "Nomor Error : " + number + CR + label + description, no icon, no title.
 // label is "Deskripsi Error : " (the sign-in uses "Pesan Error : ").
 QString ErrorText(int number, const QString& description,

@@ -62,12 +62,22 @@ Result layOutHome(const QString& dir)
             throw std::runtime_error("cannot write the database password setting");
         r.createdPassword = true;
     }
+    const bool databaseMissing = !QFileInfo::exists(Home::defaultDatabasePath());
+    if (databaseMissing && Home::databasePassword().isEmpty()) {
+        // Checked before anything is made: a database is never made without
+        // its password, and nothing is left half laid out.
+        throw std::runtime_error(
+            Home::passwordPath().toStdString() +
+            " holds no database password (the file is empty or cannot be read), so no database can be made. "
+            "Write the password into it (one line, readable by its owner only), or remove the file to have "
+            "a new random password made, then run sarvel-setup again.");
+    }
     if (!QFileInfo::exists(Home::dbTxtPath())) {
         if (!writeFileAtomically(Home::dbTxtPath(), Home::defaultDatabasePath().toUtf8() + "\r\n"))
             throw std::runtime_error("cannot write db.txt");
         r.createdDbTxt = true;
     }
-    if (!QFileInfo::exists(Home::defaultDatabasePath())) {
+    if (databaseMissing) {
         Schema::createDatabase(Home::defaultDatabasePath(), Home::databasePassword());
         ::chmod(QFile::encodeName(Home::defaultDatabasePath()).constData(), 0600);
         r.createdDatabase = true;

@@ -85,7 +85,6 @@ EditorNama<Self, UiT>::EditorNama(const TeksEditorNama& teks) : teks_(teks)
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
-    gui::on(ui.ListView1, &gui::ListView::enterPressed, [this] { ListView1_DblClick(); });
     gui::OnEnter(ui.Text1, [this] { ui.Text2->setFocus(); });
     gui::OnEnter(ui.Text2, [this] { Command1_Click(); });
 }

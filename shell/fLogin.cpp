@@ -89,9 +89,16 @@ void fLogin::Command2_Click()
             return;
         }
         // A password an older file still holds as typed is stored hashed from
-        // this sign-in on.
-        if (!Password::isHash(tersimpan))
-            koneksi.execute("Update Pengguna Set Password = ? Where Id_User = ?", {Password::hash(sandi), id});
+        // this sign-in on. The sign-in does not depend on it: when the file
+        // cannot be written now (read-only, or locked by another workstation
+        // past the waiting time) the user is signed in all the same and the
+        // next sign-in tries again.
+        if (!Password::isHash(tersimpan)) {
+            try {
+                koneksi.execute("Update Pengguna Set Password = ? Where Id_User = ?", {Password::hash(sandi), id});
+            } catch (const db::Error&) {
+            }
+        }
         TutupKoneksi();
     } catch (const db::Error& e) {
         TutupKoneksi();

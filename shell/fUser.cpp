@@ -19,7 +19,6 @@ fUser::fUser()
 
     gui::on(ui.ListView1, &gui::ListView::itemClicked, [this](int row) { ListView1_ItemClick(row); });
     gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
-    gui::on(ui.ListView1, &gui::ListView::enterPressed, [this] { ListView1_DblClick(); });
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     gui::on(ui.Command6, &QPushButton::clicked, [this] { Command6_Click(); });

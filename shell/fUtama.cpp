@@ -22,8 +22,11 @@
 #include "transactions/fSales.h"
 #include "transactions/fSupply.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QStyle>
 
@@ -63,7 +66,11 @@ fUtama::fUtama(QWidget* parent) : QMainWindow(parent)
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     gui::Form::setMdiArea(ui.mdiArea);
-    ui.StatusBar1->showMessage(QStringLiteral("Sarvel POS - Point Of Sale"));
+    // The status bar's one panel: a fixed text that stays, also when a menu
+    // item's status tip passes over the bar.
+    auto* panel = new QLabel(QStringLiteral("Sarvel POS - Point Of Sale"), ui.StatusBar1);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    ui.StatusBar1->addPermanentWidget(panel, 1);
 
     const struct {
         QAction* action;
@@ -114,6 +121,27 @@ fUtama::fUtama(QWidget* parent) : QMainWindow(parent)
 
     for (QAction* a : ui.Toolbar1->actions()) {
         gui::on(a, &QAction::triggered, [this, a] { Toolbar1_ButtonClick(a->property("key").toString()); });
+    }
+
+    // The menu shortcuts work whichever window is active, so a child window's
+    // frame gives up those of its own that are also a menu item's.
+    connect(ui.mdiArea, &QMdiArea::subWindowActivated, this, [this] { lepasShortcutBentrok(); });
+}
+
+// A child window's frame has a system menu with shortcuts of its own
+// (Ctrl+F4 closes the child window). Where one is also a menu item's shortcut
+// neither would work (an ambiguous shortcut): the frame's gives way.
+void fUtama::lepasShortcutBentrok()
+{
+    QList<QKeySequence> punyaMenu;
+    for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) punyaMenu += a->shortcuts();
+    for (QMdiSubWindow* sw : ui.mdiArea->subWindowList()) {
+        if (!sw->systemMenu()) continue;
+        for (QAction* a : sw->systemMenu()->actions()) {
+            QList<QKeySequence> tetap = a->shortcuts();
+            if (tetap.removeIf([&](const QKeySequence& k) { return punyaMenu.contains(k); }) > 0)
+                a->setShortcuts(tetap);
+        }
     }
 }
 
@@ -203,6 +231,13 @@ void fUtama::closeEvent(QCloseEvent* e)
     if (!Pesan::Ask(QStringLiteral("Anda yakin ingin keluar?"))) {
         e->ignore();
         return;
+    }
+    // Yes ends the program. A window of its own still open beside the main
+    // window (the first-run user management) goes with it: its closing rule
+    // is about closing that window, not about ending the program.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<gui::Form*>(w);
+        if (f && f->isVisible() && !f->isUnloaded()) f->discard();
     }
     e->accept();
 }

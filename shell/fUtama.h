@@ -61,4 +61,5 @@ protected:
 
 private:
     bool tutupJendelaAnak();
+    void lepasShortcutBentrok();
 };

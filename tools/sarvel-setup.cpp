@@ -18,6 +18,22 @@ int main(int argc, char** argv)
         const Setup::Result r = Setup::layOutHome(Home::dir());
         if (r.createdDbTxt || r.createdPassword || r.createdDatabase)
             out << "Sarvel POS home folder laid out in " << Home::dir() << "\n";
+        if (Home::databasePassword().isEmpty())
+            err << "sarvel-setup: warning: " << Home::passwordPath()
+                << " holds no database password (the file is empty or cannot be read); the program cannot "
+                   "open the database until its password is written into it (one line).\n";
+        switch (Home::securePasswordFile()) {
+        case Home::KeyFile::Private:
+            break;
+        case Home::KeyFile::MadePrivate:
+            out << Home::passwordPath() << " was readable by other users; it is now readable by its owner only.\n";
+            break;
+        case Home::KeyFile::OpenToOthers:
+            err << "sarvel-setup: warning: " << Home::passwordPath()
+                << " (the database password) is readable by other users and belongs to another user; "
+                   "ask its owner to make it readable by the owner only (chmod 600).\n";
+            break;
+        }
         return 0;
     } catch (const std::exception& e) {
         err << "sarvel-setup: " << e.what() << "\n";

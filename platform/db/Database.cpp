@@ -8,15 +8,81 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 namespace db {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 30000;
 constexpr qint64 kMinDatabaseSize = 512;
+
+int g_busyTimeoutMs = 30000;
+BusyListener g_busyListener;
+
+// The wait for a lock of the call into SQLite running now on this thread.
+struct Wait {
+    int depth = 0;          // nested WaitScopes
+    bool waiting = false;   // the listener has been told true
+    std::chrono::steady_clock::time_point since;
+};
+thread_local Wait t_wait;
+
+void tellListener(bool waiting)
+{
+    if (!g_busyListener) return;
+    try {
+        g_busyListener(waiting);
+    } catch (...) {
+        // Showing the wait must never break the statement (nor cross SQLite).
+    }
+}
+
+// Marks a call into SQLite that may wait for a lock; when the outermost one
+// ends, a wait it went through is over and the listener hears so.
+class WaitScope {
+public:
+    WaitScope() { ++t_wait.depth; }
+    ~WaitScope()
+    {
+        if (--t_wait.depth == 0 && t_wait.waiting) {
+            t_wait.waiting = false;
+            tellListener(false);
+        }
+    }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+};
+
+// SQLite's busy handler: retries with short sleeps (as its own busy timeout
+// does) until the lock is free or the busy timeout has passed since the first
+// retry of this lock; the first retry tells the listener.
+int onBusy(void*, int count)
+{
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    if (count == 0) {
+        t_wait.since = now;
+        if (!t_wait.waiting) {
+            t_wait.waiting = true;
+            tellListener(true);
+        }
+    }
+    const qint64 waited = duration_cast<milliseconds>(now - t_wait.since).count();
+    if (waited >= g_busyTimeoutMs) return 0;
+    static constexpr int kDelays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int delay = kDelays[std::min(size_t(count), std::size(kDelays) - 1)];
+    sqlite3_sleep(int(std::min<qint64>(delay, g_busyTimeoutMs - waited)));
+    return 1;
+}
+
+bool busyCode(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY;
+}
 
 QString lastMessage(sqlite3* db, int rc)
 {
@@ -107,6 +173,7 @@ QVariant readColumn(sqlite3_stmt* st, int i)
 // Runs a test read on a freshly keyed handle: SQLITE_OK when the key opens it.
 int probe(sqlite3* h)
 {
+    WaitScope scope;
     return sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
 }
 
@@ -121,7 +188,7 @@ sqlite3* openHandle(const QByteArray& path, int flags, int* rcOut)
     }
     // Already for the test read after keying: another workstation that is
     // committing just then makes it wait, not fail as if the file were bad.
-    sqlite3_busy_timeout(h, kBusyTimeoutMs);
+    sqlite3_busy_handler(h, onBusy, nullptr);
     return h;
 }
 
@@ -133,6 +200,31 @@ Error::Error(int number, const QString& description, int sqliteCode)
       description_(description),
       sqliteCode_(sqliteCode)
 {
+}
+
+void setBusyTimeout(int ms)
+{
+    g_busyTimeoutMs = std::max(0, ms);
+}
+
+int busyTimeout()
+{
+    return g_busyTimeoutMs;
+}
+
+bool isBusy(const Error& e)
+{
+    return busyCode(e.sqliteCode());
+}
+
+void setBusyListener(BusyListener listener)
+{
+    g_busyListener = std::move(listener);
+}
+
+const BusyListener& busyListener()
+{
+    return g_busyListener;
 }
 
 int errorNumberFor(int sqliteCode)
@@ -209,6 +301,7 @@ void Statement::bindAll(Params params)
 
 qint64 Statement::execute(Params params)
 {
+    WaitScope scope;
     bindAll(params);
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
@@ -223,6 +316,7 @@ qint64 Statement::execute(Params params)
 
 bool Statement::step()
 {
+    WaitScope scope;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -339,6 +433,13 @@ void Connection::open(const QString& path, const QByteArray& password)
 
     // The passphrase's key derivation is slow by design; the derived raw key is
     // kept per (file salt, password), so each later opening skips it.
+    // A database locked by another workstation is waited for once, for the
+    // busy timeout, and then reported as busy: it tells nothing about the key,
+    // so it neither falls back to the password nor touches the key cache.
+    const auto busy = [&] {
+        return Error(ErrorNumber::Unspecified,
+                     QStringLiteral("The database '%1' is locked by another workstation.").arg(path), SQLITE_BUSY);
+    };
     const QByteArray salt = head.left(16);
     int rc = SQLITE_OK;
     sqlite3* h = nullptr;
@@ -351,6 +452,7 @@ void Connection::open(const QString& path, const QByteArray& password)
         if (rc != SQLITE_OK) {
             sqlite3_close(h);
             h = nullptr;
+            if (busyCode(rc)) throw busy();
         }
     }
     if (!h) {
@@ -361,6 +463,7 @@ void Connection::open(const QString& path, const QByteArray& password)
         if (rc != SQLITE_OK) {
             const QString msg = lastMessage(h, rc);
             sqlite3_close(h);
+            if (busyCode(rc)) throw busy();
             if ((rc & 0xff) == SQLITE_NOTADB) {
                 if (looksEncrypted(head, size))
                     throw Error(ErrorNumber::Authentication, QStringLiteral("Not a valid password."), SQLITE_NOTADB);
@@ -384,6 +487,7 @@ void Connection::close()
 Statement Connection::prepare(const char* sql)
 {
     checkOpen();
+    WaitScope scope;
     sqlite3_stmt* st = nullptr;
     const int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
     if (rc != SQLITE_OK) {
@@ -395,6 +499,7 @@ Statement Connection::prepare(const char* sql)
 
 Recordset Connection::query(const char* sql, Params params)
 {
+    WaitScope scope;
     Statement st = prepare(sql);
     st.bindAll(params);
     Recordset rs;
@@ -410,12 +515,14 @@ Recordset Connection::query(const char* sql, Params params)
 
 qint64 Connection::execute(const char* sql, Params params)
 {
+    WaitScope scope;
     Statement st = prepare(sql);
     return st.execute(params);
 }
 
 qint64 Connection::scalar(const char* sql, Params params)
 {
+    WaitScope scope;
     Statement st = prepare(sql);
     st.bindAll(params);
     return st.step() ? st.columnInt64(0) : 0;
@@ -430,6 +537,10 @@ qint64 Connection::lastInsertId() const
 void Connection::create(const QString& path, const QByteArray& password, const char* script)
 {
     requireCipher();
+    // SQLCipher takes an empty key as "no encryption at all".
+    if (password.isEmpty())
+        throw Error(ErrorNumber::Authentication,
+                    QStringLiteral("The database password is empty; a database is never made unencrypted."), SQLITE_AUTH);
     if (QFileInfo::exists(path))
         throw Error(ErrorNumber::Unspecified, QStringLiteral("File '%1' already exists.").arg(path), SQLITE_CANTOPEN);
     sqlite3* h = nullptr;
@@ -457,7 +568,9 @@ Transaction::Transaction(Connection& c) : c_(c)
 
 Transaction::~Transaction()
 {
-    if (!done_ && c_.isOpen()) sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (done_ || !c_.isOpen()) return;
+    WaitScope scope;
+    sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::commit()

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -179,5 +180,19 @@ private:
 
 // Maps an SQLite result code to the error number the windows show.
 int errorNumberFor(int sqliteCode);
+
+// Waiting for another workstation's lock. A statement (or an opening) that
+// finds the database locked waits for it, up to the busy timeout (30 s unless
+// set otherwise), and then fails with an error for which isBusy() is true.
+void setBusyTimeout(int ms);
+int busyTimeout();
+bool isBusy(const Error& e);
+
+// Told true when a statement starts waiting for a lock, and false when that
+// statement (or opening, or transaction step) has finished, waited or not.
+// The user interface shows the wait with it; at most one listener.
+using BusyListener = std::function<void(bool waiting)>;
+void setBusyListener(BusyListener listener);
+const BusyListener& busyListener();
 
 }  // namespace db

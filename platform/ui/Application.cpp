@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/db/Database.h"
 #include "platform/ui/MsgBox.h"
 
 namespace gui {
@@ -8,7 +9,22 @@ namespace {
 Application::ErrorReporter g_reporter;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // While a statement waits for another workstation's lock (up to the busy
+    // timeout) the program shows the wait cursor instead of looking frozen.
+    db::setBusyListener([](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
+Application::~Application()
+{
+    db::setBusyListener(nullptr);
+}
 
 bool Application::notify(QObject* receiver, QEvent* e)
 {

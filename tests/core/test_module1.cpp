@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace Module1;
 
@@ -219,6 +222,51 @@ private Q_SLOTS:
         QCOMPARE(f.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         BacaFileDb();
         QCOMPARE(lokasiDatabase, QStringLiteral("/lain/tempat.db"));
+    }
+
+    // A db.key without a password: the set-up says what is wrong and what to
+    // do, and makes nothing (no database without its password).
+    void setUpWithAnEmptyPasswordSetting()
+    {
+        QTemporaryDir dir;
+        QFile key(dir.path() + "/db.key");
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.close();
+        QString error;
+        try {
+            Setup::layOutHome(dir.path());
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(error.contains(dir.path() + "/db.key holds no database password"), qPrintable(error));
+        QVERIFY(error.contains("Write the password into it") && error.contains("remove the file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"db.key"});
+    }
+
+    // db.key open to the other users of the machine: made owner-only when
+    // it is ours; left as it is, with one warning per run, when it is not.
+    void passwordSettingOpenToOthers()
+    {
+        test::Fixture fx;
+        QFile key(Home::passwordPath());
+        const auto open = QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(key.setPermissions(key.permissions() | open));
+        QVERIFY(BukaKoneksi());
+        TutupKoneksi();
+        QVERIFY(fx.messages.empty());
+        QCOMPARE(key.permissions() & (open | QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+
+        if (::geteuid() != 0) QSKIP("handing db.key to another user needs root");
+        QVERIFY(::chown(QFile::encodeName(key.fileName()).constData(), 65534, 65534) == 0);
+        QVERIFY(key.setPermissions(key.permissions() | open));
+        QVERIFY(BukaKoneksi());
+        QVERIFY(BukaKoneksi());
+        TutupKoneksi();
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY(fx.messages[0].text.startsWith("File db.key (kata sandi database) di " + fx.home() +
+                                               " dapat dibaca oleh pengguna lain"));
+        QCOMPARE(fx.messages[0].icon, gui::Icon::Exclamation);
+        QVERIFY((key.permissions() & open) == open);
     }
 };
 

@@ -132,9 +132,13 @@ void changes(const Twin& t)
         QCOMPARE(column(f.ui.ListView1), (QStringList{"Makanan", "Makanan"}));
         QVERIFY(f.ui.Text1->text().isEmpty());
 
-        // Loaded and saved unchanged: stored again, boxes emptied.
+        // Enter on a row loads nothing: only a double-click does.
         f.ui.ListView1->selectRow(0);
         QTest::keyClick(f.ui.ListView1, Qt::Key_Return);
+        QVERIFY(f.ui.Text1->text().isEmpty() && f.ui.Text2->toPlainText().isEmpty());
+
+        // Loaded and saved unchanged: stored again, boxes emptied.
+        test::doubleClickRow(f.ui.ListView1, 0);
         QCOMPARE(f.ui.Text2->toPlainText(), QStringLiteral("ringan"));
         f.ui.Command1->click();
         QVERIFY(fx.messages.empty() && f.ui.Text1->text().isEmpty());

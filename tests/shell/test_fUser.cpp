@@ -325,12 +325,17 @@ private Q_SLOTS:
         QCOMPARE(fx.lastMessage(), QStringLiteral("Pilih dulu usernya!"));
 
         // A double-click opens it for the row clicked, then the choice is gone
-        // and the focus is on "&Akses User".
+        // and the focus is on "&Akses User". Enter on a chosen row opens
+        // nothing.
         QString named;
         fx.whenShown<fProperti>([&](fProperti& p) {
             named = p.ui.Text1->text();
             p.ui.Command1->click();
         });
+        clickRow(f.ui.ListView1, 0);
+        QTest::keyClick(f.ui.ListView1, Qt::Key_Return);
+        QVERIFY(named.isEmpty());
+        QCOMPARE(f.Jebakan, QStringLiteral("Zaki"));
         clickRow(f.ui.ListView1, 0);   // a double-click starts as a click
         QTest::mouseDClick(f.ui.ListView1->viewport(), Qt::LeftButton, {},
                            f.ui.ListView1->visualRect(f.ui.ListView1->listModel()->index(0, 0)).center());

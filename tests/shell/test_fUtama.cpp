@@ -9,10 +9,18 @@
 #include "tests/support/Fixture.h"
 #include "tests/support/TestMain.h"
 
+#include <QLineEdit>
+#include <QLabel>
 #include <QMdiArea>
+#include <QSignalSpy>
 #include <QMdiSubWindow>
 #include <QToolBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <cstdio>
+#include <memory>
 
 using namespace Module1;
 
@@ -21,7 +29,8 @@ namespace {
 // A child window that asks before it closes, as the purchase window does.
 class Anak : public gui::FormT<Anak> {
 public:
-    Anak() { setObjectName(QStringLiteral("Anak")); }
+    Anak() : kotak(new QLineEdit(this)) { setObjectName(QStringLiteral("Anak")); }
+    QLineEdit* kotak;
     bool refuse = false;
 
 protected:
@@ -57,6 +66,29 @@ fUtama& startUp(test::Fixture& fx, const QString& name = QString(), const QStrin
     w.MDIForm_Load();
     w.show();
     return w;
+}
+
+// The program as main() starts it, on the home folder args[0]; as soon as it
+// runs, "&Keluar" is chosen. Every question is answered Yes; the windows shown
+// and the messages are written out, one a line.
+int programKeluar(const QStringList& args)
+{
+    Home::setDir(args.value(0));
+    gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
+        std::printf("%s\n", qPrintable(c.text));
+        std::fflush(stdout);
+        return c.buttons == gui::Buttons::YesNo ? gui::Answer::Yes : gui::Answer::Ok;
+    });
+    gui::Form::setShowHook([](gui::Form* f) {
+        std::printf("%s\n", qPrintable(f->objectName()));
+        std::fflush(stdout);
+        if (auto* s = dynamic_cast<frmSplash*>(f)) s->ui.Command1->click();
+    });
+    fUtama& w = fUtama::instance();
+    w.MDIForm_Load();
+    w.show();
+    QTimer::singleShot(0, &w, [&w] { w.ui.mKeluarx->trigger(); });
+    return QApplication::exec();
 }
 
 }  // namespace
@@ -266,6 +298,85 @@ private Q_SLOTS:
         QVERIFY(fx.unansweredQuestions.isEmpty());
     }
 
+    // Every menu shortcut works from inside an open child window (also a
+    // maximised one), as from the main window itself.
+    void menuShortcutsWithAChildWindowOpen_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void menuShortcutsWithAChildWindowOpen()
+    {
+        QFETCH(bool, maximised);
+        test::Fixture fx;
+        fx.addUser("Budi", "1");   // no rights: a guarded item answers, opens nothing
+        fUtama& w = startUp(fx, "Budi", "1");
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QList<QAction*> items;
+        for (QAction* a : w.findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+            if (!a->shortcut().isEmpty() && a != w.ui.mKeluarx) items << a;
+        items << w.ui.mKeluarx;   // last: it closes the child windows
+        QCOMPARE(items.size(), 10);
+
+        for (QAction* a : items) {
+            Anak& anak = Anak::instance();
+            anak.showModeless();
+            QVERIFY(w.ui.mdiArea->activeSubWindow() == anak.subWindow());
+            if (maximised) anak.subWindow()->showMaximized();
+            anak.kotak->setFocus();
+            QVERIFY(anak.kotak->hasFocus());
+            if (a == w.ui.mHakCipta) fx.whenShown<frmSplash>([](frmSplash& s) { s.ui.Command1->click(); });
+            QSignalSpy spy(a, &QAction::triggered);
+            const QKeyCombination k = a->shortcut()[0];
+            QTest::keyClick(anak.kotak, k.key(), k.keyboardModifiers());
+            QVERIFY2(spy.count() == 1, qPrintable(a->shortcut().toString()));
+        }
+        QVERIFY(!Anak::exists());   // Ctrl+Q closed it
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Tolong Logout terlebih dahulu sebelum keluar"));
+    }
+
+    // On the first start (no user yet) Yes to "Anda yakin ingin keluar?" ends
+    // the program, although the user-management window is open beside it.
+    void firstRunExitEndsTheProgram()
+    {
+        test::Fixture fx;
+        std::unique_ptr<QProcess> program(test::startChild({fx.home()}));
+        const bool ended = program->waitForFinished(30000);
+        if (!ended) {
+            program->kill();
+            program->waitForFinished();
+        }
+        const QStringList lines = QString::fromUtf8(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, (QStringList{"frmSplash", "fUser", "Anda yakin ingin keluar?"}));
+        QVERIFY(ended);
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+    }
+
+    // The status bar's fixed text stays when a menu item passes its status
+    // tip to the bar.
+    void statusBarTextStays()
+    {
+        test::Fixture fx;
+        fx.addUser("Budi", "1");
+        fUtama& w = startUp(fx, "Budi", "1");
+        const auto shownText = [&] {
+            QStringList t;
+            if (!w.ui.StatusBar1->currentMessage().isEmpty()) t << w.ui.StatusBar1->currentMessage();
+            for (QLabel* l : w.ui.StatusBar1->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().isEmpty()) t << l->text();
+            return t;
+        };
+        QCOMPARE(shownText(), QStringList{"Sarvel POS - Point Of Sale"});
+        for (QAction* a : {w.ui.mDataProduk, w.ui.mLogin, w.ui.mHakCipta}) {
+            a->showStatusText(&w);
+            QCOMPARE(shownText(), QStringList{"Sarvel POS - Point Of Sale"});
+        }
+    }
+
     void itemsThatDoNothing()
     {
         test::Fixture fx;
@@ -291,5 +402,5 @@ private Q_SLOTS:
     }
 };
 
-SARVEL_TEST_MAIN(FUtamaTest)
+SARVEL_TEST_MAIN_WITH_CHILD(FUtamaTest, programKeluar)
 #include "test_fUtama.moc"
