@@ -11,6 +11,7 @@
 #include "masterdata/fSupplier.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
+#include "reports/transactions/fReportHutang.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
 #include "shell/fBackupDB.h"
@@ -260,7 +261,7 @@ void fUtama::mDaftarHargaJual_Click() { buka(nullptr, QStringLiteral("Report Daf
 void fUtama::mDaftarHargaDanStok_Click() { buka(nullptr, QStringLiteral("Report Harga dan Stok Produk")); }
 void fUtama::mLapSupply_Click() { buka(nullptr, QStringLiteral("Report Pembelian Produk")); }
 void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
-void fUtama::mLapHutang_Click() { buka(nullptr, QStringLiteral("Report Hutang")); }
+void fUtama::mLapHutang_Click() { buka(&fReportHutang::instance(), QStringLiteral("Report Hutang")); }
 void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }
 void fUtama::mPassword_Click() { buka(&fUbahPassword::instance(), QStringLiteral("Ubah Password"), kFormKecil); }
 void fUtama::mSettingDB_Click() { buka(&fClient_Server::instance(), QStringLiteral("Setting Database"), kFormKecil); }

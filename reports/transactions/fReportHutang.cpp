@@ -1,0 +1,306 @@
+#include "reports/transactions/fReportHutang.h"
+
+#include "core/Angka.h"
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "platform/ui/Handlers.h"
+#include "reports/transactions/IkonLaporan.h"
+#include "transactions/fDaftarSupply.h"
+
+#include <QDate>
+
+using namespace Module1;
+
+namespace {
+
+enum Mode { kSemua = 0, kNamaSupplier = 1, kNomerNota = 2, kPeriode = 3 };
+
+// Columns of the unpaid list.
+enum { kNota, kTanggal, kSupplier, kTagihan, kBayar, kKurang, kIdSupply };
+
+const QString kMask = QStringLiteral("###,###,###");
+
+// The unpaid purchases whose supplier row exists, the first stored first.
+const char* const kDaftarHutang =
+    "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, "
+    "S1.kurang_bayar From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
+    "Where S1.kurang_bayar <> 0";
+
+QString jumlah(const db::Statement& st, int pos)
+{
+    return Angka::FormatOrZero(st.columnInt64(pos), kMask);
+}
+
+}  // namespace
+
+fReportHutang::fReportHutang()
+{
+    ui.setupUi(this);
+    setCancelButton(ui.Command2);
+    const QIcon keranjang = IkonLaporan::Keranjang();
+    setWindowIcon(keranjang);
+    ui.ListView1->setIcons({keranjang, IkonLaporan::Halaman()});
+    ui.ListView2->setIcons({keranjang, IkonLaporan::Halaman()});
+    QFont tebal(QStringLiteral("MS Sans Serif"));
+    tebal.setPointSizeF(8.25);
+    tebal.setWeight(QFont::Bold);
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Text2),
+                       static_cast<QWidget*>(ui.Label7), static_cast<QWidget*>(ui.Text3),
+                       static_cast<QWidget*>(ui.Label3)})
+        w->setFont(tebal);
+
+    gui::on(ui.Combo1, &QComboBox::activated, [this] { Combo1_Click(); });
+    gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    // "Cetak!" has no action.
+}
+
+void fReportHutang::Form_Load()
+{
+    AturKolom();
+    Bersihkan();
+    TampilData();
+    TotalSemua();
+}
+
+void fReportHutang::AturKolom()
+{
+    ui.ListView1->setColumns({
+        {QStringLiteral("Nomer Nota"), 2500, Qt::AlignLeft},
+        {QStringLiteral("Tanggal Supply"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Nama Supplier"), 3000, Qt::AlignLeft},
+        {QStringLiteral("Total Tagihan"), 1500, Qt::AlignRight},
+        {QStringLiteral("Sudah Bayar"), 1500, Qt::AlignRight},
+        {QStringLiteral("Kurang Bayar"), 1500, Qt::AlignRight},
+        {QStringLiteral("KdSupply"), 0, Qt::AlignLeft},
+    });
+    ui.ListView2->setColumns({
+        {QStringLiteral("Nama Barang"), 3000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Qty Barang"), 2000, Qt::AlignHCenter},
+        {QStringLiteral("Harga Beli Satuan"), 2000, Qt::AlignRight},
+        {QStringLiteral("Total Harga"), 2000, Qt::AlignRight},
+        {QStringLiteral("ID Supply"), 0, Qt::AlignLeft},
+    });
+}
+
+void fReportHutang::Bersihkan()
+{
+    ui.Combo1->clear();
+    ui.Combo1->addItems({QStringLiteral("Tampilkan Semua"), QStringLiteral("Nama Supplier"),
+                         QStringLiteral("Nomer Nota"), QStringLiteral("Periode")});
+    polaCari.clear();
+    ui.Combo1->setCurrentIndex(-1);
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    ui.DTPicker1->setDate(QDate::currentDate());
+    ui.DTPicker2->setDate(QDate::currentDate());
+    ui.ListView1->clear();
+    ui.ListView2->clear();
+}
+
+// Fills the unpaid list from a statement already bound.
+static void isiDaftar(gui::ListView* lv, db::Statement& st)
+{
+    std::vector<gui::ListModel::Row> rows;
+    while (st.step()) {
+        rows.push_back({QStringList{st.columnText(1), fDaftarSupply::TeksTanggal(st.columnText(2)), st.columnText(3),
+                                    jumlah(st, 4), jumlah(st, 5), jumlah(st, 6), QString::number(st.columnInt64(0))},
+                        2});
+    }
+    if (!rows.empty()) lv->addRows(std::move(rows));
+}
+
+void fReportHutang::TampilData()
+{
+    ui.ListView1->clear();
+    if (!BukaKoneksi()) return;
+    try {
+        rs = koneksi.query("Select count(*) From Supply Where kurang_bayar <> 0");
+        if (rs.fields(0).toInt64() != 0) {
+            db::Statement st = koneksi.prepare((QByteArray(kDaftarHutang) + " Order By S1.id_supply").constData());
+            isiDaftar(ui.ListView1, st);
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+}
+
+void fReportHutang::TotalSemua()
+{
+    ui.Text2->clear();
+    if (!BukaKoneksi()) return;
+    try {
+        rs = koneksi.query("Select count(*) From Supply Where kurang_bayar <> 0");
+        if (rs.fields(0).toInt64() != 0) {
+            rs = koneksi.query("Select Sum(kurang_bayar) From Supply");
+            ui.Text2->setText(Angka::Rupiah(rs.fields(0).toInt64()));
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+}
+
+// The unpaid purchases of the one supplier whose name contains the keyword,
+// with that supplier's sum owed; refused when no supplier or several match.
+void fReportHutang::CariPerSupplier()
+{
+    ui.ListView1->clear();
+    if (!BukaKoneksi()) return;
+    try {
+        rs = koneksi.query("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari});
+        const qint64 n = rs.fields(0).toInt64();
+        if (n == 0) {
+            TutupKoneksi();
+            Pesan::Notice(QStringLiteral("Kami tidak menemukan data Nama Supplier ") + ui.Text1->text() +
+                          QStringLiteral(". Silahkan melakukan pencarian kembali."));
+            ui.Text1->setFocus();
+            return;
+        }
+        if (n > 1) {
+            TutupKoneksi();
+            Pesan::Notice(QStringLiteral("Hasil pencarian lebih dari 1 (satu) data supplier. ") +
+                          QStringLiteral("Kami tidak bisa mencari Total Tagihan bila hasil pencarian berdasar nama "
+                                         "lebih dari satu. ") +
+                          QStringLiteral("Silahkan melakukan pencarian kembali. "));
+            ui.Text1->setFocus();
+            return;
+        }
+        db::Statement st = koneksi.prepare(
+            (QByteArray(kDaftarHutang) + " And S2.nm_supplier Like ? Order By S1.id_supply").constData());
+        st.bind(1, polaCari);
+        isiDaftar(ui.ListView1, st);
+        if (ui.ListView1->count() > 0) {
+            rs = koneksi.query("Select Sum(S1.kurang_bayar) From Supply S1 Inner Join Supplier S2 "
+                               "On S2.id_supplier = S1.id_supplier Where S1.kurang_bayar <> 0 And S2.nm_supplier Like ?",
+                               {polaCari});
+            ui.Text2->setText(Angka::Rupiah(rs.fields(0).toInt64()));
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+}
+
+// A mode picked
+void fReportHutang::Combo1_Click()
+{
+    const int mode = ui.Combo1->currentIndex();
+    ui.Text1->clear();
+    ui.Text1->setEnabled(mode == kNamaSupplier || mode == kNomerNota);
+    ui.DTPicker1->setDate(QDate::currentDate());
+    ui.DTPicker2->setDate(QDate::currentDate());
+    ui.DTPicker1->setEnabled(mode == kPeriode);
+    ui.DTPicker2->setEnabled(mode == kPeriode);
+    if (mode == kNamaSupplier || mode == kNomerNota)
+        ui.Text1->setFocus();
+    else if (mode == kPeriode)
+        ui.DTPicker1->setFocus();
+}
+
+// "&Cari!"
+void fReportHutang::Command1_Click()
+{
+    idSupply = 0;
+    ui.ListView2->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    polaCari = QStringLiteral("%") + ui.Text1->text() + QStringLiteral("%");
+    switch (ui.Combo1->currentIndex()) {
+    case kSemua:
+        TampilData();
+        TotalSemua();
+        break;
+    case kNamaSupplier:
+        CariPerSupplier();
+        ui.Text1->setFocus();
+        ui.Text1->selectAll();
+        break;
+    case kNomerNota:
+        // Offered, but it filters nothing: the keyword box gets the focus back.
+        ui.Text1->setFocus();
+        ui.Text1->selectAll();
+        break;
+    case kPeriode:
+        ui.DTPicker1->setFocus();
+        break;
+    default:
+        Pesan::Info(QStringLiteral("Kategori Pencarian Belum Diisi!"), QStringLiteral("Informasi"));
+        ui.Combo1->setFocus();
+        break;
+    }
+}
+
+// Double-click on the unpaid list
+void fReportHutang::ListView1_DblClick()
+{
+    ui.ListView2->clear();
+    const int r = ui.ListView1->selectedRow();
+    if (ui.ListView1->count() == 0 || r < 0) return;
+    idSupply = ui.ListView1->text(r, kIdSupply).toLongLong();
+    TampilDetailNota();
+    TotalDetailNota();
+}
+
+void fReportHutang::TampilDetailNota()
+{
+    if (!BukaKoneksi()) return;
+    try {
+        rs = koneksi.query("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply});
+        if (rs.fields(0).toInt64() != 0) {
+            db::Statement st = koneksi.prepare(
+                "Select D.id_supply, B.nm_barang, K.nm_kategori, S.nm_satuan, D.jumlah_barang, D.harga_satuan, "
+                "D.total_harga From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
+                "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+                "Inner Join Satuan S On S.id_satuan = B.id_satuan Where D.id_supply = ? Order By D.rowid");
+            st.bind(1, idSupply);
+            std::vector<gui::ListModel::Row> rows;
+            while (st.step()) {
+                rows.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
+                                            Angka::Plain(st.column(4).toDouble()), jumlah(st, 5), jumlah(st, 6),
+                                            QString::number(st.columnInt64(0))},
+                                1});
+            }
+            if (!rows.empty()) ui.ListView2->addRows(std::move(rows));
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+}
+
+void fReportHutang::TotalDetailNota()
+{
+    ui.Text3->clear();
+    if (!BukaKoneksi()) return;
+    try {
+        rs = koneksi.query("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply});
+        if (rs.fields(0).toInt64() != 0) {
+            rs = koneksi.query("Select Sum(total_harga) From Detail_Supply Where id_supply = ?", {idSupply});
+            ui.Text3->setText(Angka::Rupiah(rs.fields(0).toInt64()));
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+}
+
+// "&Keluar"
+void fReportHutang::Command2_Click()
+{
+    unload();
+}
+
+void fReportHutang::Form_Resize()
+{
+}
