@@ -1,6 +1,7 @@
 #include "reports/transactions/fMonthlyTrend.h"
 
 #include "platform/ui/Handlers.h"
+#include "reports/TataLetak.h"
 #include "reports/transactions/IkonLaporan.h"
 
 #include <QLocale>
@@ -25,6 +26,23 @@ void fMonthlyTrend::Command2_Click()
     unload();
 }
 
+// The frames and the list follow the window's size; the list takes the
+// extra height; the buttons and the hint line follow the bottom edge.
 void fMonthlyTrend::Form_Resize()
 {
+    tata::SatuDaftar k;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.ListView1 = ui.ListView1;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label = ui.Label3;
+    k.a1 = 210;
+    k.a2 = 390;
+    k.a3 = 570;
+    k.b1 = 1110;
+    k.b2 = 2595;
+    k.b3 = 2910;
+    tata::Jalankan(*this, tata::LangkahSatuDaftar(k));
 }

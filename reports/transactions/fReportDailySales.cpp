@@ -6,7 +6,8 @@
 #include "core/Tanggal.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
-#include "transactions/fDaftarSupply.h"
+#include "reports/TataLetak.h"
+#include "reports/transactions/LaporanTransaksi.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -16,8 +17,6 @@ using namespace Module1;
 namespace {
 
 enum Mode { kTanggal = 0, kBulan = 1 };
-
-const QString kMask = QStringLiteral("###,###,###");
 
 // The sales whose customer row exists; a filter is put after the join.
 const char* const kDaftarSales =
@@ -53,24 +52,14 @@ QString rupiah(double v)
     return Angka::Rupiah(Angka::RoundHalfAway(v));
 }
 
-// One list or total procedure: the connection around fn, closed on every way out.
-template <class F>
-void denganKoneksi(F&& fn)
-{
-    if (!BukaKoneksi()) return;
-    try {
-        fn();
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
-}
+const char* const kHitungHari = "Select count(*) From Sales Where tgl_jual Between ? And ?";
+const char* const kHitungBulan = "Select count(*) From Sales Where Cast(strftime('%m', tgl_jual) As Integer) = ?";
 
-qint64 hitung(const char* sql, db::Params params = {})
+// A sum into a total box; a sum over nothing leaves the box empty.
+void tulisJumlah(QLineEdit* box, const char* sql, const QVariantList& params = {})
 {
-    rs = koneksi.query(sql, params);
-    return rs.fields(0).toInt64();
+    db::Statement st = laporan::Siapkan(sql, params);
+    if (st.step() && !st.isNull(0)) box->setText(rupiah(st.column(0).toDouble()));
 }
 
 }  // namespace
@@ -195,7 +184,7 @@ static void isiSales(gui::ListView* lv, db::Statement& st)
 {
     std::vector<gui::ListModel::Row> rows;
     while (st.step()) {
-        rows.push_back({QStringList{st.columnText(1), fDaftarSupply::TeksTanggal(st.columnText(2)), st.columnText(3),
+        rows.push_back({QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
                                     angka(st.column(4)), QString::number(st.columnInt64(0))},
                         2});
     }
@@ -216,42 +205,36 @@ static void isiRingkasan(gui::ListView* lv, db::Statement& st)
 void fReportDailySales::TampilData()
 {
     ui.ListView1->clear();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales") == 0) return;
-        db::Statement st = koneksi.prepare((QByteArray(kDaftarSales) + " Order By S.id_sales").constData());
-        isiSales(ui.ListView1, st);
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Sales") == 0) return;
+    db::Statement st = laporan::Siapkan((QByteArray(kDaftarSales) + " Order By S.id_sales").constData());
+    isiSales(ui.ListView1, st);
 }
 
 void fReportDailySales::TotalSemua()
 {
     ui.Text2->clear();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales") == 0) return;
-        rs = koneksi.query("Select Sum(total_harga) From Sales");
-        if (!rs.fields(0).isNull()) ui.Text2->setText(rupiah(rs.fields(0).toDouble()));
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Sales") == 0) return;
+    tulisJumlah(ui.Text2, "Select Sum(total_harga) From Sales");
 }
 
 void fReportDailySales::TampilDetailSemua()
 {
     ui.ListView2->clear();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Detail_Sales") == 0) return;
-        db::Statement st = koneksi.prepare((ringkasan(false) + " Order By B.id_barang").constData());
-        isiRingkasan(ui.ListView2, st);
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Sales") == 0) return;
+    db::Statement st = laporan::Siapkan((ringkasan(false) + " Order By B.id_barang").constData());
+    isiRingkasan(ui.ListView2, st);
 }
 
 // The stored line totals of every line, without any join.
 void fReportDailySales::TotalDetailSemua()
 {
     ui.Text1->clear();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Detail_Sales") == 0) return;
-        rs = koneksi.query("Select Sum(total_harga) From Detail_Sales");
-        if (!rs.fields(0).isNull()) ui.Text1->setText(rupiah(rs.fields(0).toDouble()));
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Sales") == 0) return;
+    tulisJumlah(ui.Text1, "Select Sum(total_harga) From Detail_Sales");
 }
 
 // The picker's day as its first and last moment.
@@ -266,40 +249,32 @@ void fReportDailySales::CariPerHari()
 {
     ui.ListView1->clear();
     BatasHari();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales Where tgl_jual Between ? And ?", {tanggalAwal, tanggalAkhir}) == 0)
-            return;
-        db::Statement st =
-            koneksi.prepare((QByteArray(kDaftarSales) + kFilterHari + " Order By S.id_sales").constData());
-        st.bindAll({tanggalAwal, tanggalAkhir});
-        isiSales(ui.ListView1, st);
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
+    db::Statement st = laporan::Siapkan((QByteArray(kDaftarSales) + kFilterHari + " Order By S.id_sales").constData(),
+                                        {tanggalAwal, tanggalAkhir});
+    isiSales(ui.ListView1, st);
 }
 
 // Reads the day that CariPerHari set.
 void fReportDailySales::TotalPerHari()
 {
     ui.Text2->clear();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales Where tgl_jual Between ? And ?", {tanggalAwal, tanggalAkhir}) == 0)
-            return;
-        rs = koneksi.query("Select Sum(total_harga) From Sales Where tgl_jual Between ? And ?",
-                           {tanggalAwal, tanggalAkhir});
-        if (!rs.fields(0).isNull()) ui.Text2->setText(rupiah(rs.fields(0).toDouble()));
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
+    tulisJumlah(ui.Text2, "Select Sum(total_harga) From Sales Where tgl_jual Between ? And ?",
+                {tanggalAwal, tanggalAkhir});
 }
 
 void fReportDailySales::TampilDetailPerHari()
 {
     ui.ListView2->clear();
     BatasHari();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales Where tgl_jual Between ? And ?", {tanggalAwal, tanggalAkhir}) == 0)
-            return;
-        db::Statement st = koneksi.prepare((ringkasan(true) + " Order By B.id_barang").constData());
-        st.bindAll({tanggalAwal, tanggalAkhir});
-        isiRingkasan(ui.ListView2, st);
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
+    db::Statement st =
+        laporan::Siapkan((ringkasan(true) + " Order By B.id_barang").constData(), {tanggalAwal, tanggalAkhir});
+    isiRingkasan(ui.ListView2, st);
 }
 
 // The day's revenue over the summary's rows; reads the day that an earlier
@@ -307,13 +282,10 @@ void fReportDailySales::TampilDetailPerHari()
 void fReportDailySales::TotalDetailPerHari()
 {
     ui.Text1->clear();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales Where tgl_jual Between ? And ?", {tanggalAwal, tanggalAkhir}) == 0)
-            return;
-        const QByteArray sql = "Select Sum(R.total_pendapatan) From (" + ringkasan(true) + ") R";
-        rs = koneksi.query(sql.constData(), {tanggalAwal, tanggalAkhir});
-        if (!rs.fields(0).isNull()) ui.Text1->setText(rupiah(rs.fields(0).toDouble()));
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
+    const QByteArray sql = "Select Sum(R.total_pendapatan) From (" + ringkasan(true) + ") R";
+    tulisJumlah(ui.Text1, sql.constData(), {tanggalAwal, tanggalAkhir});
 }
 
 void fReportDailySales::CariPerBulan()
@@ -321,14 +293,11 @@ void fReportDailySales::CariPerBulan()
     ui.ListView1->clear();
     tanggalAwal = ui.DTPicker1->date().toString(QStringLiteral("MM"));
     const int bulan = tanggalAwal.toInt();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales Where Cast(strftime('%m', tgl_jual) As Integer) = ?", {bulan}) == 0)
-            return;
-        db::Statement st =
-            koneksi.prepare((QByteArray(kDaftarSales) + kFilterBulan + " Order By S.id_sales").constData());
-        st.bind(1, bulan);
-        isiSales(ui.ListView1, st);
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungBulan, {bulan}) == 0) return;
+    db::Statement st =
+        laporan::Siapkan((QByteArray(kDaftarSales) + kFilterBulan + " Order By S.id_sales").constData(), {bulan});
+    isiSales(ui.ListView1, st);
 }
 
 void fReportDailySales::TotalPerBulan()
@@ -336,15 +305,35 @@ void fReportDailySales::TotalPerBulan()
     ui.Text2->clear();
     tanggalAwal = ui.DTPicker1->date().toString(QStringLiteral("MM"));
     const int bulan = tanggalAwal.toInt();
-    denganKoneksi([&] {
-        if (hitung("Select count(*) From Sales Where Cast(strftime('%m', tgl_jual) As Integer) = ?", {bulan}) == 0)
-            return;
-        rs = koneksi.query("Select Sum(total_harga) From Sales Where Cast(strftime('%m', tgl_jual) As Integer) = ?",
-                           {bulan});
-        if (!rs.fields(0).isNull()) ui.Text2->setText(rupiah(rs.fields(0).toDouble()));
-    });
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungBulan, {bulan}) == 0) return;
+    tulisJumlah(ui.Text2, "Select Sum(total_harga) From Sales Where Cast(strftime('%m', tgl_jual) As Integer) = ?",
+                {bulan});
 }
 
+// Frames and lists follow the window's size; the per-product list takes
+// the extra height; the totals end 90 twips inside their frames.
 void fReportDailySales::Form_Resize()
 {
+    tata::EmpatFrame k;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.Frame4 = ui.Frame4;
+    k.ListView1 = ui.ListView1;
+    k.ListView2 = ui.ListView2;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label3 = ui.Label3;
+    k.TotalAtas = ui.Text2;
+    k.LabelAtas = ui.Label6;
+    k.TotalBawah = ui.Text1;
+    k.LabelBawah = ui.Label2;
+    k.a1 = 200;
+    k.a2 = 375;
+    k.a3 = 555;
+    k.b1 = 1095;
+    k.b2 = 5640;
+    k.b3 = 6375;
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::Harian));
 }

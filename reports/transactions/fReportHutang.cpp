@@ -5,7 +5,8 @@
 #include "core/Pesan.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
-#include "transactions/fDaftarSupply.h"
+#include "reports/TataLetak.h"
+#include "reports/transactions/LaporanTransaksi.h"
 
 #include <QDate>
 
@@ -18,8 +19,6 @@ enum Mode { kSemua = 0, kNamaSupplier = 1, kNomerNota = 2, kPeriode = 3 };
 // Columns of the unpaid list.
 enum { kNota, kTanggal, kSupplier, kTagihan, kBayar, kKurang, kIdSupply };
 
-const QString kMask = QStringLiteral("###,###,###");
-
 // The unpaid purchases whose supplier row exists, the first stored first.
 const char* const kDaftarHutang =
     "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, "
@@ -28,8 +27,10 @@ const char* const kDaftarHutang =
 
 QString jumlah(const db::Statement& st, int pos)
 {
-    return Angka::FormatOrZero(st.columnInt64(pos), kMask);
+    return laporan::Jumlah(st.columnInt64(pos));
 }
+
+const char* const kHitungHutang = "Select count(*) From Supply Where kurang_bayar <> 0";
 
 }  // namespace
 
@@ -37,6 +38,7 @@ fReportHutang::fReportHutang()
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);
+    setWindowState(Qt::WindowMaximized);
     const QIcon keranjang = IkonLaporan::Keranjang();
     setWindowIcon(keranjang);
     ui.ListView1->setIcons({keranjang, IkonLaporan::Halaman()});
@@ -107,7 +109,7 @@ static void isiDaftar(gui::ListView* lv, db::Statement& st)
 {
     std::vector<gui::ListModel::Row> rows;
     while (st.step()) {
-        rows.push_back({QStringList{st.columnText(1), fDaftarSupply::TeksTanggal(st.columnText(2)), st.columnText(3),
+        rows.push_back({QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
                                     jumlah(st, 4), jumlah(st, 5), jumlah(st, 6), QString::number(st.columnInt64(0))},
                         2});
     }
@@ -117,35 +119,18 @@ static void isiDaftar(gui::ListView* lv, db::Statement& st)
 void fReportHutang::TampilData()
 {
     ui.ListView1->clear();
-    if (!BukaKoneksi()) return;
-    try {
-        rs = koneksi.query("Select count(*) From Supply Where kurang_bayar <> 0");
-        if (rs.fields(0).toInt64() != 0) {
-            db::Statement st = koneksi.prepare((QByteArray(kDaftarHutang) + " Order By S1.id_supply").constData());
-            isiDaftar(ui.ListView1, st);
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHutang) == 0) return;
+    db::Statement st = laporan::Siapkan((QByteArray(kDaftarHutang) + " Order By S1.id_supply").constData());
+    isiDaftar(ui.ListView1, st);
 }
 
 void fReportHutang::TotalSemua()
 {
     ui.Text2->clear();
-    if (!BukaKoneksi()) return;
-    try {
-        rs = koneksi.query("Select count(*) From Supply Where kurang_bayar <> 0");
-        if (rs.fields(0).toInt64() != 0) {
-            rs = koneksi.query("Select Sum(kurang_bayar) From Supply");
-            ui.Text2->setText(Angka::Rupiah(rs.fields(0).toInt64()));
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHutang) == 0) return;
+    ui.Text2->setText(Angka::Rupiah(laporan::Hitung("Select Sum(kurang_bayar) From Supply")));
 }
 
 // The unpaid purchases of the one supplier whose name contains the keyword,
@@ -153,41 +138,32 @@ void fReportHutang::TotalSemua()
 void fReportHutang::CariPerSupplier()
 {
     ui.ListView1->clear();
-    if (!BukaKoneksi()) return;
-    try {
-        rs = koneksi.query("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari});
-        const qint64 n = rs.fields(0).toInt64();
-        if (n == 0) {
-            TutupKoneksi();
-            Pesan::Notice(QStringLiteral("Kami tidak menemukan data Nama Supplier ") + ui.Text1->text() +
-                          QStringLiteral(". Silahkan melakukan pencarian kembali."));
-            ui.Text1->setFocus();
-            return;
-        }
-        if (n > 1) {
-            TutupKoneksi();
-            Pesan::Notice(QStringLiteral("Hasil pencarian lebih dari 1 (satu) data supplier. ") +
-                          QStringLiteral("Kami tidak bisa mencari Total Tagihan bila hasil pencarian berdasar nama "
-                                         "lebih dari satu. ") +
-                          QStringLiteral("Silahkan melakukan pencarian kembali. "));
-            ui.Text1->setFocus();
-            return;
-        }
-        db::Statement st = koneksi.prepare(
-            (QByteArray(kDaftarHutang) + " And S2.nm_supplier Like ? Order By S1.id_supply").constData());
-        st.bind(1, polaCari);
-        isiDaftar(ui.ListView1, st);
-        if (ui.ListView1->count() > 0) {
-            rs = koneksi.query("Select Sum(S1.kurang_bayar) From Supply S1 Inner Join Supplier S2 "
-                               "On S2.id_supplier = S1.id_supplier Where S1.kurang_bayar <> 0 And S2.nm_supplier Like ?",
-                               {polaCari});
-            ui.Text2->setText(Angka::Rupiah(rs.fields(0).toInt64()));
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    const qint64 n = laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari});
+    if (n == 0) {
+        Pesan::Notice(QStringLiteral("Kami tidak menemukan data Nama Supplier ") + ui.Text1->text() +
+                      QStringLiteral(". Silahkan melakukan pencarian kembali."));
+        ui.Text1->setFocus();
+        return;
     }
-    TutupKoneksi();
+    if (n > 1) {
+        Pesan::Notice(QStringLiteral("Hasil pencarian lebih dari 1 (satu) data supplier. ") +
+                      QStringLiteral("Kami tidak bisa mencari Total Tagihan bila hasil pencarian berdasar nama "
+                                     "lebih dari satu. ") +
+                      QStringLiteral("Silahkan melakukan pencarian kembali. "));
+        ui.Text1->setFocus();
+        return;
+    }
+    db::Statement st = laporan::Siapkan(
+        (QByteArray(kDaftarHutang) + " And S2.nm_supplier Like ? Order By S1.id_supply").constData(), {polaCari});
+    isiDaftar(ui.ListView1, st);
+    if (ui.ListView1->count() > 0) {
+        ui.Text2->setText(Angka::Rupiah(laporan::Hitung(
+            "Select Sum(S1.kurang_bayar) From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
+            "Where S1.kurang_bayar <> 0 And S2.nm_supplier Like ?",
+            {polaCari})));
+    }
 }
 
 // A mode picked
@@ -252,47 +228,31 @@ void fReportHutang::ListView1_DblClick()
 
 void fReportHutang::TampilDetailNota()
 {
-    if (!BukaKoneksi()) return;
-    try {
-        rs = koneksi.query("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply});
-        if (rs.fields(0).toInt64() != 0) {
-            db::Statement st = koneksi.prepare(
-                "Select D.id_supply, B.nm_barang, K.nm_kategori, S.nm_satuan, D.jumlah_barang, D.harga_satuan, "
-                "D.total_harga From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
-                "Inner Join Kategori K On K.id_kategori = B.id_kategori "
-                "Inner Join Satuan S On S.id_satuan = B.id_satuan Where D.id_supply = ? Order By D.rowid");
-            st.bind(1, idSupply);
-            std::vector<gui::ListModel::Row> rows;
-            while (st.step()) {
-                rows.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
-                                            Angka::Plain(st.column(4).toDouble()), jumlah(st, 5), jumlah(st, 6),
-                                            QString::number(st.columnInt64(0))},
-                                1});
-            }
-            if (!rows.empty()) ui.ListView2->addRows(std::move(rows));
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply}) == 0) return;
+    db::Statement st = laporan::Siapkan(
+        "Select D.id_supply, B.nm_barang, K.nm_kategori, S.nm_satuan, D.jumlah_barang, D.harga_satuan, "
+        "D.total_harga From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
+        "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+        "Inner Join Satuan S On S.id_satuan = B.id_satuan Where D.id_supply = ? Order By D.rowid",
+        {idSupply});
+    std::vector<gui::ListModel::Row> rows;
+    while (st.step()) {
+        rows.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
+                                    Angka::Plain(st.column(4).toDouble()), jumlah(st, 5), jumlah(st, 6),
+                                    QString::number(st.columnInt64(0))},
+                        1});
     }
-    TutupKoneksi();
+    if (!rows.empty()) ui.ListView2->addRows(std::move(rows));
 }
 
 void fReportHutang::TotalDetailNota()
 {
     ui.Text3->clear();
-    if (!BukaKoneksi()) return;
-    try {
-        rs = koneksi.query("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply});
-        if (rs.fields(0).toInt64() != 0) {
-            rs = koneksi.query("Select Sum(total_harga) From Detail_Supply Where id_supply = ?", {idSupply});
-            ui.Text3->setText(Angka::Rupiah(rs.fields(0).toInt64()));
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply}) == 0) return;
+    ui.Text3->setText(
+        Angka::Rupiah(laporan::Hitung("Select Sum(total_harga) From Detail_Supply Where id_supply = ?", {idSupply})));
 }
 
 // "&Keluar"
@@ -301,6 +261,29 @@ void fReportHutang::Command2_Click()
     unload();
 }
 
+// Frames and lists follow the window's size; the detail list takes the
+// extra height; buttons and totals follow the edges just sized.
 void fReportHutang::Form_Resize()
 {
+    tata::EmpatFrame k;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.Frame4 = ui.Frame4;
+    k.ListView1 = ui.ListView1;
+    k.ListView2 = ui.ListView2;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label3 = ui.Label3;
+    k.TotalAtas = ui.Text2;
+    k.LabelAtas = ui.Label6;
+    k.TotalBawah = ui.Text3;
+    k.LabelBawah = ui.Label7;
+    k.a1 = 200;
+    k.a2 = 375;
+    k.a3 = 555;
+    k.b1 = 1095;
+    k.b2 = 5640;
+    k.b3 = 6315;
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::TinggiFrame));
 }
