@@ -25,17 +25,20 @@ const char* const kDaftarSales =
 const char* const kFilterHari = " Where S.tgl_jual Between ? And ?";
 const char* const kFilterBulan = " Where Cast(strftime('%m', S.tgl_jual) As Integer) = ?";
 
-// The per-product summary: the lines (with their sale, for the day filter)
-// grouped by product, revenue = quantity x unit price; products whose
-// category or unit row is gone drop out.
+// The per-product summary: the lines with their sale grouped by product,
+// revenue = quantity x unit price; products whose category or unit row is
+// gone drop out. For one day the day's sales are found first and their lines
+// through the lines' sale index (Cross Join keeps that order), rather than
+// every line of the history being looked at.
 QByteArray ringkasan(bool perHari)
 {
-    return QByteArray(
-               "Select B.nm_barang, K.nm_kategori, T.nm_satuan, M.qty, M.total_pendapatan From "
-               "(Select I.id_barang, Sum(I.cacah_jual) As qty, Sum(I.total) As total_pendapatan From "
-               "(Select S.id_sales, S.tgl_jual, D.id_barang, D.cacah_jual, D.harga_satuan, "
-               "D.cacah_jual * D.harga_satuan As total From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales") +
-           (perHari ? kFilterHari : "") +
+    const char* baris = perHari ? "From Sales S Cross Join Detail_Sales D On D.id_sales = S.id_sales"
+                                : "From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales";
+    return QByteArray("Select B.nm_barang, K.nm_kategori, T.nm_satuan, M.qty, M.total_pendapatan From "
+                      "(Select I.id_barang, Sum(I.cacah_jual) As qty, Sum(I.total) As total_pendapatan From "
+                      "(Select S.id_sales, S.tgl_jual, D.id_barang, D.cacah_jual, D.harga_satuan, "
+                      "D.cacah_jual * D.harga_satuan As total ") +
+           baris + (perHari ? kFilterHari : "") +
            ") I Group By I.id_barang) M Inner Join Barang B On B.id_barang = M.id_barang "
            "Inner Join Kategori K On K.id_kategori = B.id_kategori Inner Join Satuan T On T.id_satuan = B.id_satuan";
 }
