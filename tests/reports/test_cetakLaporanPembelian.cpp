@@ -8,7 +8,9 @@
 
 #include <QDateTimeEdit>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 using namespace test;
 
@@ -279,6 +281,85 @@ private Q_SLOTS:
         QCOMPARE(kolomCetak(*r.pagination(), "Text1"), QStringList{"Kopi"});
         QVERIFY(fx.messages.empty());
         semuaTertutup();
+    }
+
+    // The preview as the user sees it: each design's page rendered, its
+    // headings over their columns, amounts right-aligned, every text within
+    // the landscape page's margins and within its own box.
+    void previewPagesLineUpAndFitTheLandscapePage()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        cari(f, 0);
+        cetak(f);
+        dobelKlik(f.ui.ListView1, 0);
+        pilihMode(f.ui.Combo1, 2);
+        cetak(f);
+        struct Kolom {
+            const char* judul;
+            const char* isi;
+        };
+        const std::pair<QString, std::vector<Kolom>> desain[] = {
+            {kDaftar, {{"Label10", "Text2"}, {"Label13", "Text1"}, {"Label14", "Text3"}, {"Label3", "Text5"},
+                       {"Label8", "Text4"}, {"Label9", "Text6"}}},
+            {kNota, {{"Label10", "Text1"}, {"Label13", "Text2"}, {"Label14", "Text3"}, {"Label3", "Text4"},
+                     {"Label8", "Text5"}, {"Label9", "Text6"}}},
+        };
+        // One pixel of this image is one twip: text widths in twips.
+        QImage ukur(1, 1, QImage::Format_RGB32);
+        ukur.setDotsPerMeterX(int(1440 / 0.0254 + 0.5));
+        ukur.setDotsPerMeterY(int(1440 / 0.0254 + 0.5));
+        for (const auto& [nama, kolom] : desain) {
+            const rpt::Pagination* p = rpt::Report(nama).pagination();
+            QVERIFY(p);
+            const rpt::Design& d = p->design();
+            // Wider than a portrait A4 page with its margins, within a landscape one.
+            QVERIFY(d.reportWidth + 2 * d.margins > 11906);
+            QCOMPARE(p->orientation(), QPageLayout::Landscape);
+            const QSizeF kertas = p->paperTwips();
+            QVERIFY(kertas.width() > kertas.height());
+            for (const Kolom& k : kolom) {
+                const rpt::Control* judul = d.pageHeader().control(k.judul);
+                const rpt::Control* isi = d.detail().control(k.isi);
+                QVERIFY(judul && isi);
+                QVERIFY(judul->font.bold);
+                QCOMPARE(judul->align, isi->align);
+                if (isi->align == Qt::AlignRight)
+                    QCOMPARE(isi->left + isi->width, judul->left + judul->width);
+                else
+                    QCOMPARE(isi->left, judul->left);
+            }
+            for (const char* jumlah : {"Text4", "Text6"}) QCOMPARE(d.detail().control(jumlah)->align, Qt::AlignRight);
+            for (int i = 0; i < p->pageCount(); ++i) {
+                for (const rpt::PlacedItem& it : p->page(i).items) {
+                    QVERIFY2(it.rect.left() >= d.margins - 1 && it.rect.right() <= kertas.width() - d.margins + 1,
+                             qPrintable(it.text));
+                    QVERIFY2(it.rect.bottom() <= kertas.height() - d.margins + 1, qPrintable(it.text));
+                    if (it.kind != rpt::PlacedItem::Text) continue;
+                    const QFontMetricsF fm(rpt::ReportFont(it.font), &ukur);
+                    QVERIFY2(fm.horizontalAdvance(it.text) <= it.rect.width() + 15, qPrintable(it.text));
+                }
+            }
+            // Rendered as the preview draws it: nothing painted in the right margin.
+            const double skala = 0.05;
+            QImage img(int(kertas.width() * skala), int(kertas.height() * skala), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            {
+                QPainter pt(&img);
+                rpt::Render(pt, p->page(0), skala);
+            }
+            const int batas = int((kertas.width() - d.margins) * skala) + 2;
+            bool adaIsi = false;
+            for (int y = 0; y < img.height(); ++y) {
+                for (int x = 0; x < img.width(); ++x) {
+                    if (img.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                    adaIsi = true;
+                    QVERIFY2(x <= batas, qPrintable(nama));
+                }
+            }
+            QVERIFY(adaIsi);
+        }
     }
 };
 
