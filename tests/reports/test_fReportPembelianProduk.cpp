@@ -8,7 +8,10 @@
 #include "core/Angka.h"
 
 #include <QDateTimeEdit>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <limits>
@@ -61,6 +64,28 @@ private Q_SLOTS:
         QCOMPARE(f.ui.DTPicker1->date(), QDate::currentDate());
         QCOMPARE(f.ui.DTPicker2->date(), QDate::currentDate());
         QVERIFY(!f.ui.Text2->isEnabled() && !f.ui.Text3->isEnabled());
+        const std::pair<QWidget*, const char*> teks[] = {
+            {f.ui.Frame2, "[ Pencarian ]"},
+            {f.ui.Frame3, "[ Daftar Pembelian Produk ]"},
+            {f.ui.Frame4, "[ Detail Pembelian Produk Per Nota ]"},
+            {f.ui.Label1, "Kategori Pencarian"},
+            {f.ui.Label2, "Kata Kunci"},
+            {f.ui.Label4, "Mulai Tanggal"},
+            {f.ui.Label5, "Sampai Tanggal"},
+            {f.ui.Label6, "Total Pembelian Produk"},
+            {f.ui.Label7, "Total Detail Pembelian Produk Per Nota"},
+            {f.ui.Label3, "Dobel klik pada daftar pembelian produk untuk melihat detail pembelian produk per nota."},
+            {f.ui.Command1, "&Cari!"},
+            {f.ui.Command3, "C&etak!"},
+            {f.ui.Command2, "&Keluar"},
+        };
+        for (const auto& [w, t] : teks) {
+            QString ada;
+            if (auto* g = qobject_cast<QGroupBox*>(w)) ada = g->title();
+            if (auto* l = qobject_cast<QLabel*>(w)) ada = l->text();
+            if (auto* b = qobject_cast<QPushButton*>(w)) ada = b->text();
+            QCOMPARE(ada, QString::fromUtf8(t));
+        }
 
         // Columns: captions, twips, alignment; the key hidden at the end.
         struct Kol {
@@ -100,6 +125,22 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView2->count(), 0);
         QVERIFY(f.ui.Text3->text().isEmpty());
         QVERIFY(fx2.messages.empty());
+    }
+
+    void aDatabaseThatCannotBeOpenedIsReported()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/hilang.db")));
+        pilihMode(f.ui.Combo1, 0);
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        QVERIFY(!fx.messages.empty());
+        QVERIFY(fx.lastMessage().startsWith(QStringLiteral("File Database tidak ditemukan di ")));
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QVERIFY(!Module1::koneksi.isOpen());
+        QVERIFY(!f.isUnloaded());
     }
 
     void emptyTablesShowNothing()
