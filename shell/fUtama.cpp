@@ -11,6 +11,8 @@
 #include "masterdata/fSupplier.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
+#include "reports/transactions/fReportHutang.h"
+#include "reports/transactions/fReportPembelianProduk.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
 #include "shell/fBackupDB.h"
@@ -293,9 +295,9 @@ void fUtama::mDaftarStok_Click() { buka(nullptr, QStringLiteral("Report Daftar S
 void fUtama::mDaftarHargaBeli_Click() { buka(nullptr, QStringLiteral("Report Daftar Harga Beli Produk")); }
 void fUtama::mDaftarHargaJual_Click() { buka(nullptr, QStringLiteral("Report Daftar Harga Jual Produk")); }
 void fUtama::mDaftarHargaDanStok_Click() { buka(nullptr, QStringLiteral("Report Harga dan Stok Produk")); }
-void fUtama::mLapSupply_Click() { buka(nullptr, QStringLiteral("Report Pembelian Produk")); }
+void fUtama::mLapSupply_Click() { buka(&fReportPembelianProduk::instance(), QStringLiteral("Report Pembelian Produk")); }
 void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
-void fUtama::mLapHutang_Click() { buka(nullptr, QStringLiteral("Report Hutang")); }
+void fUtama::mLapHutang_Click() { buka(&fReportHutang::instance(), QStringLiteral("Report Hutang")); }
 void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }
 void fUtama::mPassword_Click() { buka(&fUbahPassword::instance(), QStringLiteral("Ubah Password"), kFormKecil); }
 void fUtama::mSettingDB_Click() { buka(&fClient_Server::instance(), QStringLiteral("Setting Database"), kFormKecil); }

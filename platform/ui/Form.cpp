@@ -122,11 +122,17 @@ void Form::showModeless()
         showStandalone();
         return;
     }
-    // The child window opens at the designed size (sizeHint).
+    // The child window opens at the designed size (sizeHint), or maximised
+    // when the window asked for it (setWindowState) before it was shown.
+    const bool maksimal = windowState() & Qt::WindowMaximized;
+    if (maksimal) setWindowState(windowState() & ~Qt::WindowMaximized);
     QMdiSubWindow* sw = g_mdiArea->addSubWindow(this);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     show();
-    sw->show();
+    if (maksimal)
+        sw->showMaximized();
+    else
+        sw->show();
     g_mdiArea->setActiveSubWindow(sw);
     setActiveForm(this);
     announceShown();
