@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/Appearance.h"
 #include "platform/ui/MsgBox.h"
 
 namespace gui {
@@ -8,7 +9,12 @@ namespace {
 Application::ErrorReporter g_reporter;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setStyle(MakeFormStyle());
+    setFont(FormFont());
+    setWindowIcon(ProgramIcon());
+}
 
 bool Application::notify(QObject* receiver, QEvent* e)
 {
