@@ -226,7 +226,7 @@ bool Form::eventFilter(QObject* o, QEvent* e)
         // the press).
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             auto* b = qobject_cast<QAbstractButton*>(o);
-            if (b && (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->hasFocus()) {
+            if (b && (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) {
                 if (!k->isAutoRepeat() && b->isEnabled()) b->click();
                 return true;
             }
