@@ -318,6 +318,25 @@ private Q_SLOTS:
         QVERIFY2(semua.isEmpty(), qPrintable(QString::number(semua.size()) + QStringLiteral(" captions cut or covered")));
     }
 
+    // The price list is read across: every heading shows at the design size,
+    // with room for the scroll bar of a long list.
+    void thePriceListShowsEveryHeading()
+    {
+        test::Fixture fx;
+        QMdiArea area;
+        area.resize(1280, 760);
+        area.show();
+        gui::Form::setMdiArea(&area);
+        fHarga& f = fHarga::instance();
+        f.showModeless();
+        QCoreApplication::processEvents();
+        const int batang = f.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.ui.ListView1);
+        QVERIFY2(f.ui.ListView1->header()->length() + batang <= f.ui.ListView1->viewport()->width() + 2,
+                 qPrintable(QStringLiteral("%1 + %2 > %3").arg(f.ui.ListView1->header()->length()).arg(batang)
+                                .arg(f.ui.ListView1->viewport()->width())));
+        gui::Form::setMdiArea(nullptr);
+    }
+
     // The main window's toolbar: one picture size, every caption on one line
     // under its picture, every button as tall as the others.
     void theToolbarPicturesAreOfOneSize()
