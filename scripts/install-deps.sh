@@ -8,6 +8,8 @@ PACKAGES=(
   qt6-base-dev libqt6printsupport6 libgl-dev
   libsqlcipher-dev libssl-dev libsodium-dev libxlsxwriter-dev
   fontconfig fonts-liberation fonts-dejavu-core
+  # FreeSans: the windows' font; URW Bookman: the large totals ("Bookman Old Style")
+  fonts-freefont-ttf fonts-urw-base35
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "masterdata/fSatuan.h"
 #include "masterdata/fStokAwal.h"
 #include "masterdata/fSupplier.h"
+#include "platform/ui/Appearance.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/fReportHutang.h"
@@ -84,7 +85,9 @@ fUtama::fUtama(QWidget* parent) : QMainWindow(parent)
         {ui.ButtonPembelian, QStyle::SP_ArrowDown},      {ui.ButtonPenjualan, QStyle::SP_ArrowUp},
         {ui.ButtonPengguna, QStyle::SP_ComputerIcon},    {ui.ButtonKeluar, QStyle::SP_DialogCloseButton},
     };
-    for (const auto& p : pictures) p.action->setIcon(style()->standardIcon(p.icon));
+    // One picture size for every button, so the captions stand on one line.
+    for (const auto& p : pictures)
+        p.action->setIcon(gui::IconOfSize(style()->standardIcon(p.icon), ui.Toolbar1->iconSize()));
 
     const struct {
         QAction* action;

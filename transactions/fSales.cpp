@@ -25,6 +25,8 @@ using namespace Module1;
 
 const QString fSales::kNamaToko = QStringLiteral("TOKO MAJU BERSAMA");
 const QString fSales::kAlamatWeb = QStringLiteral("www.tokomaju.example");
+const QString fSales::kNotaTidakTercetak =
+    QStringLiteral("Nota tidak tercetak! Periksa printer anda. Data penjualan sudah tersimpan.");
 
 namespace {
 
@@ -536,9 +538,11 @@ void fSales::Command6_Click()
 
     if (!SimpanData()) return;
     // The receipt belongs to a stored sale: it is printed after the commit.
-    CetakNota();
+    const bool tercetak = CetakNota();
     Bersihkan();
     gui::MsgBox(QStringLiteral("Data telah disimpan!"), gui::Buttons::Ok, gui::Icon::None, QStringLiteral("Info"));
+    // The sale stays stored; the cashier must know the customer got no receipt.
+    if (!tercetak) Peringatan(kNotaTidakTercetak);
     ui.Command2->setFocus();
 }
 
@@ -658,15 +662,15 @@ QStringList fSales::BarisNota() const
 }
 
 // No printer, or a printer that fails, prints nothing; the sale is stored
-// already and stays stored.
-void fSales::CetakNota()
+// already and stays stored. False when no receipt came out.
+bool fSales::CetakNota()
 {
     gui::PrintJob job;
     job.fontName = QStringLiteral("Courier New");
     job.pointSize = 10;
     job.boldLines = 3;
     job.lines = BarisNota();
-    gui::PrintLines(job);
+    return gui::PrintLines(job);
 }
 
 // ---------------------------------------------------------------- layout

@@ -51,6 +51,8 @@ public:
     // Lines 1 and 3 of the receipt.
     static const QString kNamaToko;
     static const QString kAlamatWeb;
+    // Told after the save's message when the printer gave no receipt.
+    static const QString kNotaTidakTercetak;
 
 protected:
     void Form_Load() override;
@@ -70,7 +72,7 @@ private:
     bool SimpanData();
     void SimpanDetail();
     int KurangiStok();
-    void CetakNota();
+    bool CetakNota();
 
     qint64 totalHarga = 0;       // the sum of the line totals, whole rupiah
     bool barisDipilih = false;   // idBarang comes from a line the user picked in the list

@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Appearance.h"
 #include "platform/ui/MsgBox.h"
 
 namespace gui {
@@ -11,6 +12,9 @@ Application::ErrorReporter g_reporter;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    setStyle(MakeFormStyle());
+    setFont(FormFont());
+    setWindowIcon(ProgramIcon());
     // While a statement waits for another workstation's lock (up to the busy
     // timeout) the program shows the wait cursor instead of looking frozen.
     db::setBusyListener([](bool waiting) {

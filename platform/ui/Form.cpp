@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/Appearance.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/ListView.h"
 
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <set>
 
@@ -34,6 +37,7 @@ constexpr int kTwipsPerPixel = 15;
 Form::Form(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ProgramIcon());
     liveForms().insert(this);
 }
 
@@ -128,6 +132,7 @@ void Form::showModeless()
     if (maksimal) setWindowState(windowState() & ~Qt::WindowMaximized);
     QMdiSubWindow* sw = g_mdiArea->addSubWindow(this);
     sw->setAttribute(Qt::WA_DeleteOnClose);
+    sw->setWindowIcon(windowIcon());
     show();
     if (maksimal)
         sw->showMaximized();
@@ -222,6 +227,16 @@ bool Form::eventFilter(QObject* o, QEvent* e)
         bool handled = false;
         if (keyPreview_) guarded([&] { handled = Form_KeyDown(k); });
         if (handled) return true;
+        // The program is worked by keyboard: Enter (or the keypad's Enter)
+        // on a focused button presses it, once (a held key does not repeat
+        // the press).
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            auto* b = qobject_cast<QAbstractButton*>(o);
+            if (b && (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) {
+                if (!k->isAutoRepeat() && b->isEnabled()) b->click();
+                return true;
+            }
+        }
     }
     return QWidget::eventFilter(o, e);
 }

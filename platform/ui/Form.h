@@ -13,7 +13,8 @@
 //   Form_Unload    before it closes, with the chance to refuse
 //   Form_Resize    when its size changes (after loading)
 //   Form_KeyDown   every key before its controls see it (setKeyPreview)
-// Esc presses the cancel button (setCancelButton) wherever the focus is.
+// Esc presses the cancel button (setCancelButton) wherever the focus is;
+// Enter on a focused button presses it, unless Form_KeyDown took the key.
 #pragma once
 
 #include <QAbstractButton>

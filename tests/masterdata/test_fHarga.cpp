@@ -50,6 +50,7 @@ struct Toko {
 fHarga& openPriceWindow(test::Fixture& fx, const QStringList& moreRights = {})
 {
     fUtama& w = test::mainWindow(fx, QStringList{QStringLiteral("Data Harga Jual")} + moreRights);
+    w.resize(1280, 800);   // the shop's screen: the window opens whole at its design size
     w.ui.mDataHargaJual->trigger();
     if (!fHarga::exists()) qFatal("the price window did not open");
     return fHarga::instance();
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(f.windowTitle(), QStringLiteral("Data Harga Barang"));
         QVERIFY(f.subWindow());
         QVERIFY(!f.isShownModal());
-        QCOMPARE(f.size(), QSize(980, 540));
+        QCOMPARE(f.size(), QSize(1020, 540));
         QCOMPARE(test::captions(f.ui.ListView1),
                  (QStringList{"Nama Produk", "Kategori", "Satuan", "Harga Beli", "Harga Jual", "Rugi/Laba",
                               "Prosentase R/L", "ID_Barang"}));

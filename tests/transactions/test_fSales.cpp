@@ -684,7 +684,8 @@ private Q_SLOTS:
         bayar(f, "15000");
         fx.answerYes();
         tekan(f, Qt::Key_F7);
-        QCOMPARE(fx.messageTexts(), (QStringList{"Simpan Data Penjualan?", "Data telah disimpan!"}));
+        QCOMPARE(fx.messageTexts(),
+                 (QStringList{"Simpan Data Penjualan?", "Data telah disimpan!", fSales::kNotaTidakTercetak}));
         QCOMPARE(fx.count("Sales"), qint64(1));
         QCOMPARE(fx.count("Detail_Sales"), qint64(1));
         QVERIFY(fx.printed.empty());

@@ -1,0 +1,74 @@
+#include "platform/ui/FitLabel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace gui {
+
+namespace {
+
+// Whether the text, drawn in f, fits a space of this size: its advance in
+// the width, its ink (not the font's whole line) in the height.
+bool Muat(const QFont& f, const QString& t, QSizeF ruang)
+{
+    const QFontMetricsF fm(f);
+    return fm.horizontalAdvance(t) <= ruang.width() && fm.tightBoundingRect(t).height() <= ruang.height();
+}
+
+}  // namespace
+
+FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {}
+
+QRect FitLabel::textRect() const
+{
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
+QFont FitLabel::shownFont() const
+{
+    QFont f = font();
+    const QString t = text();
+    const QSizeF ruang = textRect().size();
+    if (t.isEmpty() || ruang.isEmpty() || f.pointSizeF() <= 0) return f;
+    // Down in steps of a point (a quarter point in small sizes), to one point
+    // at the least.
+    qreal pt = f.pointSizeF();
+    while (pt > 1 && !Muat(f, t, ruang)) {
+        pt = std::max<qreal>(1, pt - (pt > 12 ? 1 : 0.25));
+        f.setPointSizeF(pt);
+    }
+    return f;
+}
+
+void FitLabel::paintEvent(QPaintEvent*)
+{
+    const QString t = text();
+    if (t.isEmpty()) return;
+    QPainter p(this);
+    const QFont f = shownFont();
+    p.setFont(f);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+
+    // Placed by its ink, so a large font whose line is taller than the label
+    // still shows its figures whole.
+    const QFontMetricsF fm(f);
+    const QRectF r = textRect();
+    const QRectF tinta = fm.tightBoundingRect(t);
+    const qreal lebar = fm.horizontalAdvance(t);
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal x = r.left();
+    if (a & Qt::AlignRight)
+        x = r.right() + 1 - lebar;
+    else if (a & Qt::AlignHCenter)
+        x = r.left() + (r.width() - lebar) / 2;
+    qreal y;   // the baseline
+    if (a & Qt::AlignTop)
+        y = r.top() - tinta.top();
+    else if (a & Qt::AlignBottom)
+        y = r.bottom() + 1 - tinta.bottom();
+    else
+        y = r.top() + (r.height() - tinta.height()) / 2 - tinta.top();
+    p.drawText(QPointF(x, y), t);
+}
+
+}  // namespace gui

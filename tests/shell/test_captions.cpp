@@ -1,0 +1,388 @@
+// Every window opened at its design size, as a child of a main window's MDI
+// area, in the program's own font: no label, button, check box, frame caption
+// or list heading may hold a text wider than its space, and no caption or
+// picture may stand under or over a neighbouring control. Each fault is
+// named (window, control, text, the pixels it needs and has).
+//
+// A new window is added to the test by one line of kJendela.
+#include "masterdata/fBarang.h"
+#include "masterdata/fCustomer.h"
+#include "masterdata/fDaftarBarang.h"
+#include "masterdata/fDaftarCustomer.h"
+#include "masterdata/fDaftarKategori.h"
+#include "masterdata/fDaftarSatuan.h"
+#include "masterdata/fDaftarSupplier.h"
+#include "masterdata/fHarga.h"
+#include "masterdata/fKategori.h"
+#include "masterdata/fSatuan.h"
+#include "masterdata/fStokAwal.h"
+#include "masterdata/fSupplier.h"
+#include "platform/ui/Appearance.h"
+#include "platform/ui/FitLabel.h"
+#include "shell/fBackupDB.h"
+#include "shell/fClient_Server.h"
+#include "shell/fLogin.h"
+#include "shell/fProperti.h"
+#include "shell/fResetDB.h"
+#include "shell/fRestoreDB.h"
+#include "shell/fTambahUser.h"
+#include "shell/fUbahPassword.h"
+#include "shell/fUser.h"
+#include "shell/fUtama.h"
+#include "shell/frmSplash.h"
+#include "tests/support/Fixture.h"
+#include "tests/support/TestMain.h"
+#include "transactions/fDaftarSupply.h"
+#include "transactions/fSales.h"
+#include "transactions/fSupply.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <functional>
+
+namespace {
+
+struct Jendela {
+    const char* nama;
+    std::function<gui::Form*()> buka;
+};
+
+#define JENDELA(T) Jendela{#T, [] { return static_cast<gui::Form*>(&T::instance()); }}
+
+// Every window of the program.
+const Jendela kJendela[] = {
+    JENDELA(frmSplash),      JENDELA(fLogin),          JENDELA(fUser),           JENDELA(fTambahUser),
+    JENDELA(fProperti),      JENDELA(fUbahPassword),   JENDELA(fClient_Server),  JENDELA(fBackupDB),
+    JENDELA(fRestoreDB),     JENDELA(fResetDB),        JENDELA(fBarang),         JENDELA(fKategori),
+    JENDELA(fSatuan),        JENDELA(fHarga),          JENDELA(fStokAwal),       JENDELA(fSupplier),
+    JENDELA(fCustomer),      JENDELA(fDaftarBarang),   JENDELA(fDaftarKategori), JENDELA(fDaftarSatuan),
+    JENDELA(fDaftarSupplier), JENDELA(fDaftarCustomer), JENDELA(fSupply),        JENDELA(fDaftarSupply),
+    JENDELA(fSales),
+};
+
+QString Nama(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString Teks(QString t)
+{
+    return t.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+}
+
+QString Catat(const QWidget* w, const QString& teks, int perlu, int ada)
+{
+    return QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(Nama(w), teks).arg(perlu).arg(ada);
+}
+
+// The rectangle (in the label's coordinates) its text or picture is drawn in.
+QRect TintaLabel(const QLabel* l)
+{
+    const QRect isi = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QSize ukuran;
+    if (!l->pixmap().isNull()) {
+        ukuran = l->pixmap().deviceIndependentSize().toSize();
+        if (l->hasScaledContents()) return isi;
+    } else if (!l->text().isEmpty()) {
+        QFont f = l->font();
+        if (auto* fit = qobject_cast<const gui::FitLabel*>(l)) f = fit->shownFont();
+        const QFontMetrics fm(f);
+        if (l->wordWrap())
+            ukuran = QSize(isi.width(), l->heightForWidth(l->width()));
+        else
+            ukuran = QSize(fm.horizontalAdvance(Teks(l->text())),
+                           QFontMetricsF(f).tightBoundingRect(Teks(l->text())).toAlignedRect().height());
+    } else {
+        return {};
+    }
+    return QStyle::alignedRect(l->layoutDirection(), l->alignment(), ukuran, isi) & l->rect();
+}
+
+// The text of a label is cut when it is wider (or, wrapped, taller) than the
+// label, or when the label reaches past its parent.
+void PeriksaLabel(const QLabel* l, QStringList& temuan)
+{
+    if (l->text().isEmpty() || !l->pixmap().isNull()) return;
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) return;
+    const QRect isi = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QFont f = l->font();
+    if (auto* fit = qobject_cast<const gui::FitLabel*>(l)) f = fit->shownFont();
+    const QFontMetrics fm(f);
+    const QString teks = l->text();
+    if (l->wordWrap()) {
+        const int tinggi = l->heightForWidth(l->width());
+        if (tinggi > l->height())
+            temuan << QStringLiteral("%1 \"%2\" needs %3 px of height, has %4").arg(Nama(l), teks).arg(tinggi).arg(l->height());
+        // A single word longer than the line is cut too.
+        for (const QString& kata : teks.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(kata) > isi.width()) temuan << Catat(l, kata, fm.horizontalAdvance(kata), isi.width());
+        return;
+    }
+    const QRect perlu = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, teks);
+    int ada = isi.width();
+    if (QWidget* p = l->parentWidget()) ada = std::min(ada, p->contentsRect().right() + 1 - l->x() - isi.x());
+    if (perlu.width() > ada) temuan << Catat(l, Teks(teks), perlu.width(), ada);
+    const int tinta = QFontMetricsF(f).tightBoundingRect(Teks(teks)).toAlignedRect().height();
+    if (tinta > isi.height())
+        temuan << QStringLiteral("%1 \"%2\" needs %3 px of height, has %4").arg(Nama(l), Teks(teks)).arg(tinta).arg(isi.height());
+}
+
+void PeriksaTombol(const QAbstractButton* b, QStringList& temuan)
+{
+    if (b->text().isEmpty()) return;
+    const QString teks = Teks(b->text());
+    const int teksLebar = b->fontMetrics().horizontalAdvance(teks);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    int ada = 0, perlu = teksLebar;
+    if (qobject_cast<const QCheckBox*>(b)) {
+        ada = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b).width();
+    } else if (qobject_cast<const QRadioButton*>(b)) {
+        ada = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b).width();
+    } else if (qobject_cast<const QPushButton*>(b)) {
+        ada = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        if (!b->icon().isNull()) perlu += b->iconSize().width() + 4;
+    } else {
+        return;
+    }
+    if (perlu > ada) temuan << Catat(b, teks, perlu, ada);
+}
+
+void PeriksaFrame(const QGroupBox* g, QStringList& temuan)
+{
+    if (g->title().isEmpty()) return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    const QRect judul = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const int perlu = g->fontMetrics().horizontalAdvance(Teks(g->title()));
+    const int ada = g->width() - judul.left() - 4;
+    if (perlu > ada) temuan << Catat(g, Teks(g->title()), perlu, ada);
+}
+
+void PeriksaJudulKolom(const QTreeView* v, QStringList& temuan)
+{
+    const QHeaderView* h = v->header();
+    if (!v->model() || h->isHidden()) return;
+    const int tepi = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
+        const QString teks = v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (teks.isEmpty()) continue;
+        const int perlu = h->fontMetrics().horizontalAdvance(teks) + 2 * tepi;
+        if (perlu > h->sectionSize(i))
+            temuan << QStringLiteral("%1 heading \"%2\" needs %3 px, has %4").arg(Nama(v), teks).arg(perlu).arg(h->sectionSize(i));
+    }
+}
+
+// Where a caption or picture is drawn, in its parent's coordinates; the whole
+// control for the other controls.
+QRect Tinta(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        const QRect r = TintaLabel(l);
+        return r.isEmpty() ? QRect() : r.translated(l->pos());
+    }
+    return w->geometry();
+}
+
+// Inside a frame, what its children draw must stay within the frame's border
+// and off its caption. Returns the inside and the caption.
+std::pair<QRect, QRect> DalamBingkai(const QWidget* induk)
+{
+    if (auto* g = qobject_cast<const QGroupBox*>(induk)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect bingkai = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
+        QRect judul = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        if (g->title().isEmpty()) judul = QRect();
+        return {bingkai.adjusted(1, 1, -1, -1), judul};
+    }
+    if (auto* f = qobject_cast<const QFrame*>(induk); f && f->frameShape() != QFrame::NoFrame &&
+                                                       !qobject_cast<const QLabel*>(f))
+        return {f->contentsRect(), QRect()};
+    return {induk->rect(), QRect()};
+}
+
+// Two neighbours (children of one parent) whose drawn parts meet, a caption
+// under a button, two captions running together; or a child drawn over its
+// frame's border or caption.
+void PeriksaTumpang(const QWidget* induk, QStringList& temuan)
+{
+    QList<QWidget*> anak;
+    for (QObject* o : induk->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisibleTo(induk) && !qobject_cast<QMdiSubWindow*>(w)) anak << w;
+    }
+    const auto [dalam, judul] = DalamBingkai(induk);
+    for (int i = 0; i < anak.size(); ++i) {
+        const QRect a = Tinta(anak[i]);
+        if (!a.isEmpty() && (!dalam.contains(a) || a.intersects(judul)))
+            temuan << QStringLiteral("%1 stands over the frame of %2").arg(Nama(anak[i]), Nama(induk));
+        for (int j = i + 1; j < anak.size(); ++j) {
+            const bool labelI = qobject_cast<QLabel*>(anak[i]) != nullptr;
+            const bool labelJ = qobject_cast<QLabel*>(anak[j]) != nullptr;
+            if (!labelI && !labelJ) continue;   // controls among themselves: their own business
+            const QRect b = Tinta(anak[j]);
+            if (a.isEmpty() || b.isEmpty() || !a.intersects(b)) continue;
+            temuan << QStringLiteral("%1 and %2 overlap").arg(Nama(anak[i]), Nama(anak[j]));
+        }
+    }
+}
+
+QStringList Periksa(QWidget* jendela)
+{
+    QStringList temuan;
+    QList<QWidget*> semua = jendela->findChildren<QWidget*>();
+    semua.prepend(jendela);
+    for (QWidget* w : semua) {
+        if (w != jendela && !w->isVisibleTo(jendela)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) PeriksaLabel(l, temuan);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) PeriksaTombol(b, temuan);
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) PeriksaFrame(g, temuan);
+        if (auto* v = qobject_cast<QTreeView*>(w)) PeriksaJudulKolom(v, temuan);
+        if (!qobject_cast<QAbstractScrollArea*>(w) && !w->inherits("QAbstractSpinBox") && !w->inherits("QComboBox"))
+            PeriksaTumpang(w, temuan);
+    }
+    temuan.removeDuplicates();
+    return temuan;
+}
+
+}  // namespace
+
+class TestCaptions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theFormFontIsTheOneTheLayoutsWereMeasuredFor()
+    {
+        QCOMPARE(QApplication::font(), gui::FormFont());
+        // FreeSans 8.25 at 96 dpi draws 11 pixels to the em, as the layouts
+        // expect of their form font; without it the captions do not fit.
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("FreeSans"));
+    }
+
+    void everyWindowHoldsItsCaptionsAtDesignSize()
+    {
+        test::Fixture fx;
+        fx.signIn(fx.addUser(QStringLiteral("Admin"), QStringLiteral("1")), QStringLiteral("Admin"));
+        QMdiArea area;
+        area.resize(1280, 760);
+        area.show();
+        gui::Form::setMdiArea(&area);
+
+        QStringList semua;
+        for (const Jendela& j : kJendela) {
+            gui::Form* f = j.buka();
+            f->showModeless();
+            QCoreApplication::processEvents();
+            if (f->isUnloaded()) {
+                semua << QStringLiteral("%1: did not open").arg(QLatin1String(j.nama));
+                continue;
+            }
+            if (QMdiSubWindow* sw = f->subWindow()) {
+                const QSize tepi = sw->frameGeometry().size() - f->size();
+                const QSize vb(2 * gui::kChildFrameWidth, gui::kChildFrameWidth + gui::kChildCaptionHeight);
+                if (tepi != vb)
+                    semua << QStringLiteral("%1: child window frame %2x%3").arg(QLatin1String(j.nama)).arg(tepi.width()).arg(tepi.height());
+            }
+            for (const QString& t : Periksa(f)) semua << QLatin1String(j.nama) + QStringLiteral(": ") + t;
+            f->discard();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        gui::Form::setMdiArea(nullptr);
+        if (!semua.isEmpty()) qWarning().noquote() << "\n" + semua.join(QLatin1Char('\n'));
+        QVERIFY2(semua.isEmpty(), qPrintable(QString::number(semua.size()) + QStringLiteral(" captions cut or covered")));
+    }
+
+    // The price list is read across: every heading shows at the design size,
+    // with room for the scroll bar of a long list.
+    void thePriceListShowsEveryHeading()
+    {
+        test::Fixture fx;
+        QMdiArea area;
+        area.resize(1280, 760);
+        area.show();
+        gui::Form::setMdiArea(&area);
+        fHarga& f = fHarga::instance();
+        f.showModeless();
+        QCoreApplication::processEvents();
+        const int batang = f.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.ui.ListView1);
+        QVERIFY2(f.ui.ListView1->header()->length() + batang <= f.ui.ListView1->viewport()->width() + 2,
+                 qPrintable(QStringLiteral("%1 + %2 > %3").arg(f.ui.ListView1->header()->length()).arg(batang)
+                                .arg(f.ui.ListView1->viewport()->width())));
+        gui::Form::setMdiArea(nullptr);
+    }
+
+    // The main window's toolbar: one picture size, every caption on one line
+    // under its picture, every button as tall as the others.
+    void theToolbarPicturesAreOfOneSize()
+    {
+        test::Fixture fx;
+        fUtama& w = fUtama::instance();
+        w.resize(1280, 760);
+        w.show();
+        QCoreApplication::processEvents();
+        QToolBar* bar = w.ui.Toolbar1;
+        QSet<int> tinggi, atasTeks;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) continue;
+            auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+            QVERIFY(b);
+            const QPixmap pm = a->icon().pixmap(bar->iconSize());
+            QVERIFY2(pm.deviceIndependentSize().toSize() == bar->iconSize(), qPrintable(a->text()));
+            QVERIFY2(!a->text().contains(QLatin1Char('\n')), qPrintable(a->text()));
+            QVERIFY2(b->fontMetrics().horizontalAdvance(a->text()) <= b->width(), qPrintable(a->text()));
+            tinggi << b->height();
+        }
+        QCOMPARE(tinggi.size(), 1);
+    }
+
+    void everyWindowCarriesTheProgramsIcon()
+    {
+        test::Fixture fx;
+        QMdiArea area;
+        area.resize(1280, 760);
+        area.show();
+        gui::Form::setMdiArea(&area);
+        const QImage program = gui::ProgramIcon().pixmap(32).toImage();
+        for (const Jendela& j : kJendela) {
+            gui::Form* f = j.buka();
+            f->showModeless();
+            QCoreApplication::processEvents();
+            if (f->isUnloaded()) continue;
+            const QWidget* bingkai = f->subWindow() ? static_cast<QWidget*>(f->subWindow()) : f;
+            QVERIFY2(bingkai->windowIcon().pixmap(32).toImage() == program, j.nama);
+            f->discard();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        gui::Form::setMdiArea(nullptr);
+        QVERIFY(QApplication::windowIcon().pixmap(32).toImage() == program);
+    }
+};
+
+SARVEL_TEST_MAIN(TestCaptions)
+#include "test_captions.moc"
