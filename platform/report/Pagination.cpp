@@ -184,6 +184,8 @@ void Pagination::placeSection(Page& p, const Section& s, double top, qint64 row)
             }
             it.kind = PlacedItem::Text;
             it.text = std::move(t);
+            // A page count of more digits than its label was made for still reads whole.
+            it.clip = false;
             break;
         }
         case Control::TextBox:
@@ -251,7 +253,7 @@ void Render(QPainter& p, const Page& page, double scale)
         case PlacedItem::Text: {
             p.setFont(fontFor(it.font));
             p.setPen(it.color);
-            p.drawText(r, int(it.align | Qt::AlignTop | Qt::TextSingleLine), it.text);
+            p.drawText(r, int(it.align | Qt::AlignTop | Qt::TextSingleLine | (it.clip ? 0 : Qt::TextDontClip)), it.text);
             break;
         }
         case PlacedItem::Line: {
