@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace Module1;
@@ -444,6 +446,27 @@ private Q_SLOTS:
         QVERIFY(!sempit.isShown());
         QVERIFY(detail.isOpen());
         detail.close();
+    }
+
+    void pagesPrintToAPdfFile()
+    {
+        // The paper path: the chosen pages, in the report's orientation.
+        const auto d = rpt::Design::load(kDesign);
+        rpt::Pagination p(d, rowsOf(40), {}, QPageLayout::Landscape);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("laporan.pdf"));
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(file);
+        pdf.setPageLayout(p.pageLayout());
+        QVERIFY(rpt::PrintPages(pdf, p, 2, 3));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/Count 2"));
+        QCOMPARE(p.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(p.pageLayout().margins(QPageLayout::Inch), QMarginsF(1, 1, 1, 1));
     }
 
     void pagesRenderTheSameOnAnyDevice()
