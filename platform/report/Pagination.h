@@ -44,6 +44,7 @@ struct PlacedItem {
     FontSpec font;
     Qt::Alignment align = Qt::AlignLeft;
     QColor color = Qt::black;
+    bool clip = true;         // a text box's value stays in its box; a label's caption may run on
 };
 
 struct Page {

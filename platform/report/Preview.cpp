@@ -79,14 +79,17 @@ public:
     int index = 0;
     double scale = 96.0 / 1440.0;   // device-independent pixels per twip
 
+    void setPages(std::shared_ptr<const Pagination> p)
+    {
+        pages = std::move(p);
+        index = 0;
+        cache_.clear();
+    }
+
     const Page& page()
     {
         for (const auto& [i, pg] : cache_)
-            if (i == index && owner_ == pages.get()) return pg;
-        if (owner_ != pages.get()) {
-            cache_.clear();
-            owner_ = pages.get();
-        }
+            if (i == index) return pg;
         cache_.emplace_front(index, pages->page(index));
         if (cache_.size() > 4) cache_.pop_back();
         return cache_.front().second;
@@ -120,13 +123,14 @@ protected:
     }
 
 private:
-    const Pagination* owner_ = nullptr;
     std::deque<std::pair<int, Page>> cache_;
 };
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, also while a preview is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -153,6 +157,8 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     pageBox_->setObjectName(QStringLiteral("txtHalaman"));
     pageBox_->setFixedWidth(70);
     pageBox_->setAlignment(Qt::AlignRight);
+    pageValidator_ = new QIntValidator(1, 1, pageBox_);
+    pageBox_->setValidator(pageValidator_);
     row->addWidget(pageBox_);
     pageCountLabel_ = new QLabel(bar);
     pageCountLabel_->setObjectName(QStringLiteral("lblJumlahHalaman"));
@@ -195,9 +201,8 @@ PreviewWindow::~PreviewWindow() = default;
 void PreviewWindow::setPagination(std::shared_ptr<const Pagination> pages)
 {
     pages_ = std::move(pages);
-    view_->pages = pages_;
-    view_->index = 0;
-    pageBox_->setValidator(new QIntValidator(1, pages_->pageCount(), pageBox_));
+    view_->setPages(pages_);
+    pageValidator_->setRange(1, pages_->pageCount());
     setZoom(zoomBox_->currentData().toDouble());
     updateControls();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class QIntValidator;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -70,6 +71,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QToolButton *first_ = nullptr, *prev_ = nullptr, *next_ = nullptr, *last_ = nullptr, *print_ = nullptr;
     QLineEdit* pageBox_ = nullptr;
+    QIntValidator* pageValidator_ = nullptr;
     QLabel* pageCountLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
 };
