@@ -126,7 +126,10 @@ void Form::showModeless()
     QMdiSubWindow* sw = g_mdiArea->addSubWindow(this);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     show();
-    sw->show();
+    if (openMaximized_)
+        sw->showMaximized();
+    else
+        sw->show();
     g_mdiArea->setActiveSubWindow(sw);
     setActiveForm(this);
     announceShown();
@@ -142,7 +145,10 @@ void Form::showStandalone()
         return;
     }
     setParent(nullptr, topmost_ ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
-    show();
+    if (openMaximized_)
+        showMaximized();
+    else
+        show();
     activateWindow();
     setActiveForm(this);
     announceShown();

@@ -1,0 +1,37 @@
+#include "reports/products/fReportHargaNStok.h"
+
+namespace {
+
+const JenisLaporanProduk kJenis{
+    QStringLiteral("Nama Produk"),
+    {
+        {QStringLiteral("Nama Produk"), 6000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Harga Beli"), 2000, Qt::AlignRight},
+        {QStringLiteral("Harga Jual"), 2000, Qt::AlignRight},
+        {QStringLiteral("Stok"), 2000, Qt::AlignRight},
+        {QStringLiteral("ID Produk"), 0, Qt::AlignLeft},
+    },
+    {{"B.harga_beli", false}, {"B.harga_jual", false}, {"B.stok", true}},
+    QStringLiteral(" record."),
+    QStringLiteral("Jumlah record = 0 record"),
+    JenisLaporanProduk::Cetak::Langsung,
+    false,
+    false,
+    QStringLiteral("CetakHargaDanStokProduk"),
+    QStringLiteral("HargaDanStokProduk"),
+    "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual, Barang.harga_beli, Barang.stok "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Order By Barang.id_barang",
+    "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    true,
+};
+
+}  // namespace
+
+fReportHargaNStok::fReportHargaNStok() : LaporanProduk(kJenis) {}
