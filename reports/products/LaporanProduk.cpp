@@ -8,6 +8,7 @@
 #include "platform/report/DeBarang.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/Input.h"
+#include "reports/TataLetak.h"
 #include "reports/products/fReportDataBarang.h"
 #include "reports/products/fReportHargaBeliBarang.h"
 #include "reports/products/fReportHargaJualProduk.h"
@@ -253,9 +254,29 @@ void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
     TutupKoneksi();
 }
 
+// The frames and the list follow the window's size; the buttons and the
+// count label follow the bottom right of Frame1. Nothing in the search frame
+// moves.
 template <class Self, class UiT>
 void LaporanProduk<Self, UiT>::Form_Resize()
 {
+    tata::SatuDaftar k;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.ListView1 = ui.ListView1;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label = LabelJumlah();
+    k.a1 = jenis_.a1;
+    k.a2 = jenis_.a2;
+    k.a3 = jenis_.a3;
+    k.b1 = jenis_.b1;
+    k.b2 = jenis_.b2;
+    k.b3 = jenis_.b3;
+    k.labelTambahTopFrame1 = jenis_.labelTambahTopFrame1;
+    k.lebarDaftarDulu = jenis_.lebarDaftarDulu;
+    tata::Jalankan(*this, tata::LangkahSatuDaftar(k));
 }
 
 

@@ -49,6 +49,12 @@ struct JenisLaporanProduk {
     const char* cetakSemua;        // print query of every product
     const char* cetakCari;         // print query of the name search (the pattern a parameter)
     bool ujiHitung;                // a print goes on when Barang has rows (else: when the print query has one)
+
+    // Resize: margins of the outer size (twips) for Frame1, Frame2/Frame3 and
+    // the list in width (a1, a2, a3) and in height (b1, b2, b3).
+    int a1, a2, a3, b1, b2, b3;
+    bool labelTambahTopFrame1;     // the count label's Top adds Frame1's Top to the buttons'
+    bool lebarDaftarDulu;          // the list's width follows right after the frames' widths
 };
 
 template <class Self, class UiT>

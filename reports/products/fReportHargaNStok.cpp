@@ -3,8 +3,8 @@
 namespace {
 
 const JenisLaporanProduk kJenis{
-    QStringLiteral("Nama Produk"),
-    {
+    .item = QStringLiteral("Nama Produk"),
+    .kolom = {
         {QStringLiteral("Nama Produk"), 6000, Qt::AlignLeft},
         {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
         {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
@@ -13,23 +13,31 @@ const JenisLaporanProduk kJenis{
         {QStringLiteral("Stok"), 2000, Qt::AlignRight},
         {QStringLiteral("ID Produk"), 0, Qt::AlignLeft},
     },
-    {{"B.harga_beli", false}, {"B.harga_jual", false}, {"B.stok", true}},
-    QStringLiteral(" record."),
-    QStringLiteral("Jumlah record = 0 record"),
-    JenisLaporanProduk::Cetak::Langsung,
-    false,
-    false,
-    QStringLiteral("CetakHargaDanStokProduk"),
-    QStringLiteral("HargaDanStokProduk"),
-    "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual, Barang.harga_beli, Barang.stok "
+    .angka = {{"B.harga_beli", false}, {"B.harga_jual", false}, {"B.stok", true}},
+    .akhiran = QStringLiteral(" record."),
+    .teksAktivasi = QStringLiteral("Jumlah record = 0 record"),
+    .aturanCetak = JenisLaporanProduk::Cetak::Langsung,
+    .komponen = false,
+    .komponenSaatTutup = false,
+    .desain = QStringLiteral("CetakHargaDanStokProduk"),
+    .perintah = QStringLiteral("HargaDanStokProduk"),
+    .cetakSemua = "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual, Barang.harga_beli, Barang.stok "
         "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
         "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
         "Order By Barang.id_barang",
-    "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok "
+    .cetakCari = "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok "
         "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
         "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
         "Where Barang.nm_barang Like ? Order By Barang.id_barang",
-    true,
+    .ujiHitung = true,
+    .a1 = 330,
+    .a2 = 510,
+    .a3 = 690,
+    .b1 = 1110,
+    .b2 = 2865,
+    .b3 = 3180,
+    .labelTambahTopFrame1 = false,
+    .lebarDaftarDulu = true,
 };
 
 }  // namespace
