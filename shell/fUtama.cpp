@@ -16,6 +16,7 @@
 #include "reports/products/fReportHargaJualProduk.h"
 #include "reports/products/fReportHargaNStok.h"
 #include "reports/products/fReportStokBarang.h"
+#include "reports/transactions/fReportPembelianProduk.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
 #include "shell/fBackupDB.h"
@@ -263,7 +264,7 @@ void fUtama::mDaftarStok_Click() { buka(&fReportStokBarang::instance(), QStringL
 void fUtama::mDaftarHargaBeli_Click() { buka(&fReportHargaBeliBarang::instance(), QStringLiteral("Report Daftar Harga Beli Produk")); }
 void fUtama::mDaftarHargaJual_Click() { buka(&fReportHargaJualProduk::instance(), QStringLiteral("Report Daftar Harga Jual Produk")); }
 void fUtama::mDaftarHargaDanStok_Click() { buka(&fReportHargaNStok::instance(), QStringLiteral("Report Harga dan Stok Produk")); }
-void fUtama::mLapSupply_Click() { buka(nullptr, QStringLiteral("Report Pembelian Produk")); }
+void fUtama::mLapSupply_Click() { buka(&fReportPembelianProduk::instance(), QStringLiteral("Report Pembelian Produk")); }
 void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
 void fUtama::mLapHutang_Click() { buka(nullptr, QStringLiteral("Report Hutang")); }
 void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }
