@@ -117,7 +117,7 @@ struct Toko {
 // Opens a product list through its menu item, as the signed-in user.
 Jendela buka(test::Fixture& fx, const Laporan& l)
 {
-    fUtama& w = fUtama::exists() && idUser != 0 ? fUtama::instance() : test::mainWindow(fx, semuaAkses());
+    fUtama& w = fUtama::existing() && idUser != 0 ? fUtama::instance() : test::mainWindow(fx, semuaAkses());
     l.menu(w)->trigger();
     if (!l.ada()) qFatal("%s did not open", l.nama);
     return l.buka();
@@ -263,7 +263,7 @@ private Q_SLOTS:
             // before every print; the purchase-price list once more on closing.
             const bool komponen = QByteArray(l.nama) == "fReportHargaBeliBarang" ||
                                   QByteArray(l.nama) == "fReportStokBarang";
-            QCOMPARE(panggilan, komponen ? std::vector<int>{1, 1} : std::vector<int>{});
+            QCOMPARE(panggilan, (komponen ? std::vector<int>{1, 1} : std::vector<int>{}));
             QTest::keyClick(j.kataKunci, Qt::Key_Escape);
             if (QByteArray(l.nama) == "fReportHargaBeliBarang") QCOMPARE(panggilan, (std::vector<int>{1, 1, 2}));
             gui::KomponenEksternal::setPengamat({});
