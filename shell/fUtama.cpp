@@ -16,6 +16,7 @@
 #include "reports/products/fReportHargaJualProduk.h"
 #include "reports/products/fReportHargaNStok.h"
 #include "reports/products/fReportStokBarang.h"
+#include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
@@ -266,7 +267,7 @@ void fUtama::mDaftarHargaJual_Click() { buka(&fReportHargaJualProduk::instance()
 void fUtama::mDaftarHargaDanStok_Click() { buka(&fReportHargaNStok::instance(), QStringLiteral("Report Harga dan Stok Produk")); }
 void fUtama::mLapSupply_Click() { buka(&fReportPembelianProduk::instance(), QStringLiteral("Report Pembelian Produk")); }
 void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
-void fUtama::mLapHutang_Click() { buka(nullptr, QStringLiteral("Report Hutang")); }
+void fUtama::mLapHutang_Click() { buka(&fReportHutang::instance(), QStringLiteral("Report Hutang")); }
 void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }
 void fUtama::mPassword_Click() { buka(&fUbahPassword::instance(), QStringLiteral("Ubah Password"), kFormKecil); }
 void fUtama::mSettingDB_Click() { buka(&fClient_Server::instance(), QStringLiteral("Setting Database"), kFormKecil); }

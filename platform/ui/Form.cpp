@@ -122,11 +122,14 @@ void Form::showModeless()
         showStandalone();
         return;
     }
-    // The child window opens at the designed size (sizeHint).
+    // The child window opens at the designed size (sizeHint), or maximised
+    // when the window asked for it (setWindowState) before it was shown.
+    const bool maksimal = windowState() & Qt::WindowMaximized;
+    if (maksimal) setWindowState(windowState() & ~Qt::WindowMaximized);
     QMdiSubWindow* sw = g_mdiArea->addSubWindow(this);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     show();
-    if (openMaximized_)
+    if (maksimal)
         sw->showMaximized();
     else
         sw->show();
@@ -145,10 +148,7 @@ void Form::showStandalone()
         return;
     }
     setParent(nullptr, topmost_ ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
-    if (openMaximized_)
-        showMaximized();
-    else
-        show();
+    show();
     activateWindow();
     setActiveForm(this);
     announceShown();

@@ -96,9 +96,6 @@ protected:
     void setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     // Keeps the window above all others (about and sign-in windows).
     void setTopmost(bool on);
-    // The window opens maximised (the report windows), in the main window's
-    // area or on its own.
-    void setOpenMaximized(bool on) { openMaximized_ = on; }
 
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -117,7 +114,6 @@ private:
     bool modal_ = false;
     bool keyPreview_ = false;
     bool topmost_ = false;
-    bool openMaximized_ = false;
     QPointer<QAbstractButton> cancelButton_;
 };
 

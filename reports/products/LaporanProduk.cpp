@@ -30,7 +30,7 @@ LaporanProduk<Self, UiT>::LaporanProduk(const JenisLaporanProduk& jenis) : jenis
 {
     ui.setupUi(this);
     this->setCancelButton(ui.Command2);
-    this->setOpenMaximized(true);
+    this->setWindowState(Qt::WindowMaximized);
     ui.ListView1->setIcons({this->style()->standardIcon(QStyle::SP_FileIcon)});
 
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });

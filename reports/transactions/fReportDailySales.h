@@ -1,0 +1,47 @@
+// The daily sales summary: the sales (invoice, date, customer, total) with
+// the sum of their totals, and a per-product summary (quantity sold and
+// revenue of each product) with the sum of that revenue. It opens with every
+// sale; "&Cari!" redoes both halves for one day, or the sales half for one
+// calendar month of every year. It only reads the database.
+#pragma once
+
+#include "platform/ui/Form.h"
+#include "ui_fReportDailySales.h"
+
+#include <QString>
+
+class fReportDailySales : public gui::FormT<fReportDailySales> {
+    Q_OBJECT
+public:
+    fReportDailySales();
+
+    void Combo1_Click();     // "Tanggal" or "Bulan" picked
+    void Command1_Click();   // "&Cari!"
+    void Command2_Click();   // "&Keluar", Esc
+
+    Ui::fReportDailySales ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+private:
+    void AturKolom();
+    void Bersihkan();
+    void TampilData();
+    void TotalSemua();
+    void TampilDetailSemua();
+    void TotalDetailSemua();
+    void CariPerHari();
+    void TotalPerHari();
+    void TampilDetailPerHari();
+    void TotalDetailPerHari();
+    void CariPerBulan();
+    void TotalPerBulan();
+    void BatasHari();
+
+    // Day mode: the first and last moment of the chosen day, as stored dates.
+    // Month mode: tanggalAwal holds the chosen month as two digits ("04").
+    QString tanggalAwal;
+    QString tanggalAkhir;
+};

@@ -1,0 +1,289 @@
+#include "reports/transactions/fReportHutang.h"
+
+#include "core/Angka.h"
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "platform/ui/Handlers.h"
+#include "reports/transactions/IkonLaporan.h"
+#include "reports/TataLetak.h"
+#include "reports/transactions/LaporanTransaksi.h"
+
+#include <QDate>
+
+using namespace Module1;
+
+namespace {
+
+enum Mode { kSemua = 0, kNamaSupplier = 1, kNomerNota = 2, kPeriode = 3 };
+
+// Columns of the unpaid list.
+enum { kNota, kTanggal, kSupplier, kTagihan, kBayar, kKurang, kIdSupply };
+
+// The unpaid purchases whose supplier row exists, the first stored first.
+const char* const kDaftarHutang =
+    "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, "
+    "S1.kurang_bayar From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
+    "Where S1.kurang_bayar <> 0";
+
+QString jumlah(const db::Statement& st, int pos)
+{
+    return laporan::Jumlah(st.columnInt64(pos));
+}
+
+const char* const kHitungHutang = "Select count(*) From Supply Where kurang_bayar <> 0";
+
+}  // namespace
+
+fReportHutang::fReportHutang()
+{
+    ui.setupUi(this);
+    setCancelButton(ui.Command2);
+    setWindowState(Qt::WindowMaximized);
+    const QIcon keranjang = IkonLaporan::Keranjang();
+    setWindowIcon(keranjang);
+    ui.ListView1->setIcons({keranjang, IkonLaporan::Halaman()});
+    ui.ListView2->setIcons({keranjang, IkonLaporan::Halaman()});
+    QFont tebal(QStringLiteral("MS Sans Serif"));
+    tebal.setPointSizeF(8.25);
+    tebal.setWeight(QFont::Bold);
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Text2),
+                       static_cast<QWidget*>(ui.Label7), static_cast<QWidget*>(ui.Text3),
+                       static_cast<QWidget*>(ui.Label3)})
+        w->setFont(tebal);
+
+    gui::on(ui.Combo1, &QComboBox::activated, [this] { Combo1_Click(); });
+    gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    // "Cetak!" has no action.
+}
+
+void fReportHutang::Form_Load()
+{
+    AturKolom();
+    Bersihkan();
+    TampilData();
+    TotalSemua();
+}
+
+void fReportHutang::AturKolom()
+{
+    ui.ListView1->setColumns({
+        {QStringLiteral("Nomer Nota"), 2500, Qt::AlignLeft},
+        {QStringLiteral("Tanggal Supply"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Nama Supplier"), 3000, Qt::AlignLeft},
+        {QStringLiteral("Total Tagihan"), 1500, Qt::AlignRight},
+        {QStringLiteral("Sudah Bayar"), 1500, Qt::AlignRight},
+        {QStringLiteral("Kurang Bayar"), 1500, Qt::AlignRight},
+        {QStringLiteral("KdSupply"), 0, Qt::AlignLeft},
+    });
+    ui.ListView2->setColumns({
+        {QStringLiteral("Nama Barang"), 3000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Qty Barang"), 2000, Qt::AlignHCenter},
+        {QStringLiteral("Harga Beli Satuan"), 2000, Qt::AlignRight},
+        {QStringLiteral("Total Harga"), 2000, Qt::AlignRight},
+        {QStringLiteral("ID Supply"), 0, Qt::AlignLeft},
+    });
+}
+
+void fReportHutang::Bersihkan()
+{
+    ui.Combo1->clear();
+    ui.Combo1->addItems({QStringLiteral("Tampilkan Semua"), QStringLiteral("Nama Supplier"),
+                         QStringLiteral("Nomer Nota"), QStringLiteral("Periode")});
+    polaCari.clear();
+    ui.Combo1->setCurrentIndex(-1);
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    ui.DTPicker1->setDate(QDate::currentDate());
+    ui.DTPicker2->setDate(QDate::currentDate());
+    ui.ListView1->clear();
+    ui.ListView2->clear();
+}
+
+// Fills the unpaid list from a statement already bound.
+static void isiDaftar(gui::ListView* lv, db::Statement& st)
+{
+    std::vector<gui::ListModel::Row> rows;
+    while (st.step()) {
+        rows.push_back({QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
+                                    jumlah(st, 4), jumlah(st, 5), jumlah(st, 6), QString::number(st.columnInt64(0))},
+                        2});
+    }
+    if (!rows.empty()) lv->addRows(std::move(rows));
+}
+
+void fReportHutang::TampilData()
+{
+    ui.ListView1->clear();
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHutang) == 0) return;
+    db::Statement st = laporan::Siapkan((QByteArray(kDaftarHutang) + " Order By S1.id_supply").constData());
+    isiDaftar(ui.ListView1, st);
+}
+
+void fReportHutang::TotalSemua()
+{
+    ui.Text2->clear();
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung(kHitungHutang) == 0) return;
+    ui.Text2->setText(Angka::Rupiah(laporan::Hitung("Select Sum(kurang_bayar) From Supply")));
+}
+
+// The unpaid purchases of the one supplier whose name contains the keyword,
+// with that supplier's sum owed; refused when no supplier or several match.
+void fReportHutang::CariPerSupplier()
+{
+    ui.ListView1->clear();
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    const qint64 n = laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari});
+    if (n == 0) {
+        Pesan::Notice(QStringLiteral("Kami tidak menemukan data Nama Supplier ") + ui.Text1->text() +
+                      QStringLiteral(". Silahkan melakukan pencarian kembali."));
+        ui.Text1->setFocus();
+        return;
+    }
+    if (n > 1) {
+        Pesan::Notice(QStringLiteral("Hasil pencarian lebih dari 1 (satu) data supplier. ") +
+                      QStringLiteral("Kami tidak bisa mencari Total Tagihan bila hasil pencarian berdasar nama "
+                                     "lebih dari satu. ") +
+                      QStringLiteral("Silahkan melakukan pencarian kembali. "));
+        ui.Text1->setFocus();
+        return;
+    }
+    db::Statement st = laporan::Siapkan(
+        (QByteArray(kDaftarHutang) + " And S2.nm_supplier Like ? Order By S1.id_supply").constData(), {polaCari});
+    isiDaftar(ui.ListView1, st);
+    if (ui.ListView1->count() > 0) {
+        ui.Text2->setText(Angka::Rupiah(laporan::Hitung(
+            "Select Sum(S1.kurang_bayar) From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
+            "Where S1.kurang_bayar <> 0 And S2.nm_supplier Like ?",
+            {polaCari})));
+    }
+}
+
+// A mode picked
+void fReportHutang::Combo1_Click()
+{
+    const int mode = ui.Combo1->currentIndex();
+    ui.Text1->clear();
+    ui.Text1->setEnabled(mode == kNamaSupplier || mode == kNomerNota);
+    ui.DTPicker1->setDate(QDate::currentDate());
+    ui.DTPicker2->setDate(QDate::currentDate());
+    ui.DTPicker1->setEnabled(mode == kPeriode);
+    ui.DTPicker2->setEnabled(mode == kPeriode);
+    if (mode == kNamaSupplier || mode == kNomerNota)
+        ui.Text1->setFocus();
+    else if (mode == kPeriode)
+        ui.DTPicker1->setFocus();
+}
+
+// "&Cari!"
+void fReportHutang::Command1_Click()
+{
+    idSupply = 0;
+    ui.ListView2->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    polaCari = QStringLiteral("%") + ui.Text1->text() + QStringLiteral("%");
+    switch (ui.Combo1->currentIndex()) {
+    case kSemua:
+        TampilData();
+        TotalSemua();
+        break;
+    case kNamaSupplier:
+        CariPerSupplier();
+        ui.Text1->setFocus();
+        ui.Text1->selectAll();
+        break;
+    case kNomerNota:
+        // Offered, but it filters nothing: the keyword box gets the focus back.
+        ui.Text1->setFocus();
+        ui.Text1->selectAll();
+        break;
+    case kPeriode:
+        ui.DTPicker1->setFocus();
+        break;
+    default:
+        Pesan::Info(QStringLiteral("Kategori Pencarian Belum Diisi!"), QStringLiteral("Informasi"));
+        ui.Combo1->setFocus();
+        break;
+    }
+}
+
+// Double-click on the unpaid list
+void fReportHutang::ListView1_DblClick()
+{
+    ui.ListView2->clear();
+    const int r = ui.ListView1->selectedRow();
+    if (ui.ListView1->count() == 0 || r < 0) return;
+    idSupply = ui.ListView1->text(r, kIdSupply).toLongLong();
+    TampilDetailNota();
+    TotalDetailNota();
+}
+
+void fReportHutang::TampilDetailNota()
+{
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply}) == 0) return;
+    db::Statement st = laporan::Siapkan(
+        "Select D.id_supply, B.nm_barang, K.nm_kategori, S.nm_satuan, D.jumlah_barang, D.harga_satuan, "
+        "D.total_harga From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
+        "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+        "Inner Join Satuan S On S.id_satuan = B.id_satuan Where D.id_supply = ? Order By D.rowid",
+        {idSupply});
+    std::vector<gui::ListModel::Row> rows;
+    while (st.step()) {
+        rows.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
+                                    Angka::Plain(st.column(4).toDouble()), jumlah(st, 5), jumlah(st, 6),
+                                    QString::number(st.columnInt64(0))},
+                        1});
+    }
+    if (!rows.empty()) ui.ListView2->addRows(std::move(rows));
+}
+
+void fReportHutang::TotalDetailNota()
+{
+    ui.Text3->clear();
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply}) == 0) return;
+    ui.Text3->setText(
+        Angka::Rupiah(laporan::Hitung("Select Sum(total_harga) From Detail_Supply Where id_supply = ?", {idSupply})));
+}
+
+// "&Keluar"
+void fReportHutang::Command2_Click()
+{
+    unload();
+}
+
+// Frames and lists follow the window's size; the detail list takes the
+// extra height; buttons and totals follow the edges just sized.
+void fReportHutang::Form_Resize()
+{
+    tata::EmpatFrame k;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.Frame4 = ui.Frame4;
+    k.ListView1 = ui.ListView1;
+    k.ListView2 = ui.ListView2;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label3 = ui.Label3;
+    k.TotalAtas = ui.Text2;
+    k.LabelAtas = ui.Label6;
+    k.TotalBawah = ui.Text3;
+    k.LabelBawah = ui.Label7;
+    k.a1 = 200;
+    k.a2 = 375;
+    k.a3 = 555;
+    k.b1 = 1095;
+    k.b2 = 5640;
+    k.b3 = 6315;
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::TinggiFrame));
+}

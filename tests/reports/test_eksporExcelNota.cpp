@@ -1,0 +1,215 @@
+// The export of one purchase or one sale, read back from the written .xlsx:
+// its cells, their types (text or number, never a formula) and the widths.
+#include "core/Module1.h"
+#include "reports/transactions/EksporExcelNota.h"
+#include "tests/reports/Toko.h"
+#include "tests/reports/Xlsx.h"
+#include "tests/support/TestMain.h"
+
+#include <QFileInfo>
+
+using namespace test;
+using EksporExcel::Hasil;
+
+namespace {
+
+const QString kRumus = QStringLiteral("=HYPERLINK(\"http://x\",\"klik\")");
+
+// Every cell of the sheet, as "ref type value", in row order.
+QStringList isi(const Sheet& sh)
+{
+    QStringList out;
+    for (auto it = sh.cells.cbegin(); it != sh.cells.cend(); ++it)
+        out << it.key() + QLatin1Char(' ') + it->type + QLatin1Char(' ') + it->value;
+    return out;
+}
+
+void cekLebar(const Sheet& sh)
+{
+    QCOMPARE(sh.widths.size(), 6);
+    QCOMPARE(sh.widths.value(1), storedWidth(30));
+    for (int c = 2; c <= 6; ++c) QCOMPARE(sh.widths.value(c), storedWidth(20));
+}
+
+}  // namespace
+
+class EksporExcelNotaTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void purchaseSheet()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const qint64 id = kBesar + 100;
+        toko.supply(id, "00123", "2024-05-05 13:00:00", toko.jahat, 150000, 148500, 1500);
+        toko.detailSupply(id, toko.gula, 2.5, 12000, 30000);
+        toko.detailSupply(id, toko.kopi, 10, 9000, 90000);
+        toko.detailSupply(id, toko.yatim, 1, 500, 500);   // its category is gone: not exported
+        toko.detailSupply(id, toko.kopi, 3, 10000, 30000);
+        toko.detailSupply(id + 1, toko.teh, 1, 1, 1);    // another purchase
+
+        EksporExcel::NotaPembelian n;
+        n.idSupply = id;
+        n.noNota = "00123";
+        n.tglNota = QStringLiteral("2024-05-05 13:00:00");
+        n.namaSupplier = kRumus;
+        n.totalTagihan = qint64(150000);
+        n.sudahBayar = qint64(148500);
+        n.kurangBayar = "1500";
+        const QString path = fx.home() + "/nota.xlsx";
+        QString err;
+        QCOMPARE(EksporExcel::EksporExcelNota(n, path, &err), Hasil::Tertulis);
+        QVERIFY(err.isEmpty());
+
+        const Sheet sh = readSheet(path);
+        QVERIFY(sh.ok);
+        // Kopi's two lines lie next to each other (order by product only);
+        // the order between them is the database's.
+        const QStringList cells = isi(sh);
+        const bool sepuluhDulu = cells.contains("D11 n 10");
+        const QStringList kopi = {"A11 s Kopi", "B11 s Minuman", "C11 s Pcs", "A12 s Kopi", "B12 s Minuman", "C12 s Pcs",
+                                  sepuluhDulu ? "D11 n 10" : "D11 n 3", sepuluhDulu ? "E11 n 9000" : "E11 n 10000",
+                                  sepuluhDulu ? "F11 n 90000" : "F11 n 30000", sepuluhDulu ? "D12 n 3" : "D12 n 10",
+                                  sepuluhDulu ? "E12 n 10000" : "E12 n 9000", sepuluhDulu ? "F12 n 30000" : "F12 n 90000"};
+        QStringList expected = {
+            "A1 s DAFTAR SUPPLY BARANG PER NOTA",
+            "A10 s Nama Barang", "B10 s Kategori", "C10 s Satuan", "D10 s Qty Beli", "E10 s Harga Satuan",
+            "F10 s Total Harga",
+            "A13 s Gula", "B13 s Sembako", "C13 s Kg", "D13 n 2.5", "E13 n 12000", "F13 n 30000",
+            "A3 s Nomer Nota:", "B3 s 00123",
+            "A4 s Tanggal Supply:", "B4 s 05/Mei/2024",
+            "A5 s Nama Supplier:", "B5 s " + kRumus,
+            "A6 s Total Tagihan:", "B6 n 150000",
+            "A7 s Sudah Bayar:", "B7 n 148500",
+            "A8 s Kurang Bayar:", "B8 s 1500",
+        };
+        expected += kopi;
+        std::sort(expected.begin(), expected.end());
+        QStringList got = cells;
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, expected);
+        cekLebar(sh);
+    }
+
+    void saleSheet()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        toko.sales(7, "15052024001", "2024-12-31 00:00:00", toko.budi, 25000, 30000);
+        toko.detailSales(7, toko.teh, 2, 5000, 10000);
+        toko.detailSales(7, toko.kopi, 1, 15000, 15000);
+
+        EksporExcel::NotaPenjualan n;
+        n.idSales = 7;
+        n.noNota = "15052024001";
+        n.tglJual = QStringLiteral("2024-12-31 00:00:00");
+        n.namaCustomer = QStringLiteral("=1+1");
+        n.totalHarga = qint64(25000);
+        n.totalBayar = qint64(30000);
+        const QString path = fx.home() + "/jual.xlsx";
+        QCOMPARE(EksporExcel::EksporExcelNota(n, path), Hasil::Tertulis);
+
+        const Sheet sh = readSheet(path);
+        QVERIFY(sh.ok);
+        QStringList expected = {
+            "A1 s DAFTAR SALES BARANG PER NOTA",
+            "A3 s Nomer Nota:", "B3 s 15052024001",
+            "A4 s Tanggal Jual:", "B4 s 31/Desember/2024",
+            "A5 s Nama Customer:", "B5 s =1+1",
+            "A6 s Total Harga:", "B6 n 25000",
+            "A7 s Total Bayar:", "B7 n 30000",
+            "A10 s Nama Barang", "B10 s Kategori", "C10 s Satuan", "D10 s Cacah Jual", "E10 s Harga Satuan",
+            "F10 s Total Harga",
+            "A11 s Kopi", "B11 s Minuman", "C11 s Pcs", "D11 n 1", "E11 n 15000", "F11 n 15000",
+            "A12 s Teh", "B12 s Minuman", "C12 s Pcs", "D12 n 2", "E12 n 5000", "F12 n 10000",
+        };
+        QStringList got = isi(sh);
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, expected);
+        cekLebar(sh);
+
+        // A second export is a workbook of its own; the first stays as written.
+        n.namaCustomer = QStringLiteral("Ani");
+        const QString kedua = fx.home() + "/jual2.xlsx";
+        QCOMPARE(EksporExcel::EksporExcelNota(n, kedua), Hasil::Tertulis);
+        QCOMPARE(readSheet(kedua).text("B5"), QStringLiteral("Ani"));
+        QCOMPARE(readSheet(path).text("B5"), QStringLiteral("=1+1"));
+    }
+
+    void noLinesWritesNoWorkbook_data()
+    {
+        QTest::addColumn<bool>("penjualan");
+        QTest::addColumn<qint64>("key");
+        QTest::newRow("purchase: nothing chosen") << false << qint64(0);
+        QTest::newRow("purchase without lines") << false << qint64(1);
+        QTest::newRow("purchase whose products lack a category") << false << qint64(2);
+        QTest::newRow("purchase that is gone") << false << qint64(3);
+        QTest::newRow("sale: nothing chosen") << true << qint64(0);
+        QTest::newRow("sale without lines") << true << qint64(1);
+        QTest::newRow("lines of a sale whose header is gone") << true << qint64(3);
+    }
+    void noLinesWritesNoWorkbook()
+    {
+        QFETCH(bool, penjualan);
+        QFETCH(qint64, key);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        toko.supply(1, "A", "2024-01-01 00:00:00", toko.sumber, 0, 0, 0);
+        toko.supply(2, "B", "2024-01-01 00:00:00", toko.sumber, 500, 0, 500);
+        toko.detailSupply(2, toko.yatim, 1, 500, 500);
+        toko.detailSupply(3, toko.kopi, 1, 500, 500);
+        toko.sales(1, "S", "2024-01-01 00:00:00", toko.budi, 0, 0);
+        toko.detailSales(3, toko.kopi, 1, 500, 500);
+        const QString path = fx.home() + "/kosong.xlsx";
+        Hasil h;
+        if (penjualan) {
+            EksporExcel::NotaPenjualan n;
+            n.idSales = key;
+            h = EksporExcel::EksporExcelNota(n, path);
+        } else {
+            EksporExcel::NotaPembelian n;
+            n.idSupply = key;
+            h = EksporExcel::EksporExcelNota(n, path);
+        }
+        QCOMPARE(h, Hasil::TanpaBaris);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(fx.messages.empty());
+    }
+
+    // A file that cannot be written is reported to the caller; nothing half
+    // written is left behind, and the database connection is closed.
+    void unwritableFile()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        toko.sales(1, "S", "2024-01-01 00:00:00", toko.budi, 1, 1);
+        toko.detailSales(1, toko.kopi, 1, 1, 1);
+        EksporExcel::NotaPenjualan n;
+        n.idSales = 1;
+        QString err;
+        QCOMPARE(EksporExcel::EksporExcelNota(n, fx.home() + "/tidak/ada/jual.xlsx", &err), Hasil::Gagal);
+        QVERIFY(!err.isEmpty());
+        QVERIFY(!QFileInfo::exists(fx.home() + "/tidak"));
+        QVERIFY(!Module1::koneksi.isOpen());
+    }
+
+    void dateText_data()
+    {
+        QTest::addColumn<QVariant>("tanggal");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("stored text") << QVariant(QStringLiteral("2024-08-17 23:59:59")) << "17/Agustus/2024";
+        QTest::newRow("a date value") << QVariant(QDateTime(QDate(2009, 1, 10), QTime(8, 0))) << "10/Januari/2009";
+        QTest::newRow("emptied member") << QVariant(QString()) << "";
+        QTest::newRow("not a date") << QVariant(QStringLiteral("kemarin")) << "kemarin";
+    }
+    void dateText()
+    {
+        QFETCH(QVariant, tanggal);
+        QFETCH(QString, teks);
+        QCOMPARE(EksporExcel::TeksTanggalNota(tanggal), teks);
+    }
+};
+
+SARVEL_TEST_MAIN(EksporExcelNotaTest)
+#include "test_eksporExcelNota.moc"
