@@ -3,7 +3,8 @@
 // count line, the name search (no category chosen, no match, a quote typed as
 // text), the reset on leaving and coming back, and the prints: what each
 // print button does with an empty list or keyword, which rows reach the
-// preview, the outside component's calls, and the printed pages.
+// preview, the outside component's calls, and the printed pages; a search
+// that fails; the stock list's spreadsheet export.
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
 #include "platform/ui/KomponenEksternal.h"
@@ -14,6 +15,7 @@
 #include "reports/products/fReportStokBarang.h"
 #include "shell/fUtama.h"
 #include "tests/masterdata/MasterData.h"
+#include "tests/reports/Xlsx.h"
 #include "tests/support/TestMain.h"
 
 #include <QMdiArea>
@@ -217,6 +219,22 @@ private Q_SLOTS:
         }
     }
 
+    // A search that fails is told and leaves the list empty with a count of
+    // 0, never a partial list whose count looks complete.
+    void aFailedSearchIsToldAndListsNothing()
+    {
+        test::Fixture fx;
+        Toko toko(fx);
+        const Jendela j = buka(fx, laporan()[2]);
+        QCOMPARE(j.daftar->count(), 3);
+        fx.db().execute("Drop Table Satuan");
+        cari(j, 0, QStringLiteral("Teh"));
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY2(fx.lastMessage().startsWith(QStringLiteral("Nomor Error : ")), qPrintable(fx.lastMessage()));
+        QCOMPARE(j.daftar->count(), 0);
+        QCOMPARE(j.jumlah->text(), teksJumlah(laporan()[2], 0));
+    }
+
     void withoutTheRightItStaysShut()
     {
         test::Fixture fx;
@@ -303,6 +321,50 @@ private Q_SLOTS:
             }
             QTest::keyClick(j.kataKunci, Qt::Key_Escape);
         }
+    }
+
+    // The stock list's spreadsheet export (no button offers it): all products
+    // or the name search, names kept as text, the stock a number, orphans left
+    // out; nothing found writes no file.
+    void stockListExport()
+    {
+        test::Fixture fx;
+        Toko toko(fx);
+        const qint64 k = test::addKategori(fx, "=HYPERLINK(\"x\")");
+        const qint64 s = test::addSatuan(fx, "Kg");
+        addProduk(fx, "=1+1", k, s, 0, 0, 2.5);
+        fReportStokBarang& f = fReportStokBarang::instance();
+        f.showStandalone();
+        const QString semua = fx.home() + QStringLiteral("/stok.xlsx");
+        QVERIFY(f.EksporExcelSemua(semua));
+        const test::Sheet sh = test::readSheet(semua);
+        QVERIFY(sh.ok);
+        QCOMPARE(sh.text("A1"), QStringLiteral("Laporan Stok Barang"));
+        QCOMPARE((QStringList{sh.text("A3"), sh.text("B3"), sh.text("C3"), sh.text("D3")}),
+                 (QStringList{"Nama Barang", "Kategori", "Satuan", "Stok Barang"}));
+        QCOMPARE((QStringList{sh.text("A4"), sh.text("B4"), sh.text("C4"), sh.text("D4")}),
+                 (QStringList{"Kopi", "Minuman", "Pcs", "7"}));
+        QCOMPARE(sh.type("D4"), QStringLiteral("n"));
+        QCOMPARE(sh.text("A6"), QStringLiteral("Susu O'Neil"));
+        QCOMPARE((QStringList{sh.text("A7"), sh.text("B7"), sh.text("D7")}),
+                 (QStringList{"=1+1", "=HYPERLINK(\"x\")", "2.5"}));
+        QVERIFY(sh.type("A7") != QLatin1String("f") && sh.type("B7") != QLatin1String("f"));
+        QVERIFY(sh.text("A8").isEmpty());
+        QCOMPARE(sh.widths.value(1), test::storedWidth(40));
+        QCOMPARE(sh.widths.value(4), test::storedWidth(20));
+
+        f.polaCari = QStringLiteral("%Teh%");
+        const QString cari = fx.home() + QStringLiteral("/cari.xlsx");
+        QVERIFY(f.EksporExcelCari(cari));
+        const test::Sheet sc = test::readSheet(cari);
+        QCOMPARE(sc.text("A4"), QStringLiteral("Teh"));
+        QVERIFY(sc.text("A5").isEmpty());
+
+        f.polaCari = QStringLiteral("%Roti%");
+        const QString kosong = fx.home() + QStringLiteral("/kosong.xlsx");
+        QVERIFY(f.EksporExcelCari(kosong));
+        QVERIFY(!QFile::exists(kosong));
+        QVERIFY(fx.messages.empty());
     }
 };
 
