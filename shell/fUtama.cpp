@@ -12,6 +12,11 @@
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
+#include "reports/products/fReportDataBarang.h"
+#include "reports/products/fReportHargaBeliBarang.h"
+#include "reports/products/fReportHargaJualProduk.h"
+#include "reports/products/fReportHargaNStok.h"
+#include "reports/products/fReportStokBarang.h"
 #include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
 #include "shell/frmSplash.h"
@@ -293,11 +298,11 @@ void fUtama::mSupplier_Click() { buka(&fSupplier::instance(), QStringLiteral("Da
 void fUtama::mKustomer_Click() { buka(&fCustomer::instance(), QStringLiteral("Data Kustomer"), kFormBesar); }
 void fUtama::mSupply_Click() { buka(&fSupply::instance(), QStringLiteral("Transaksi Pembelian Produk"), kFormBesar); }
 void fUtama::mBarangKeluar_Click() { buka(&fSales::instance(), QStringLiteral("Transaksi Penjualan Produk"), kFormBesar); }
-void fUtama::mDaftarProduk_Click() { buka(nullptr, QStringLiteral("Report Daftar Produk")); }
-void fUtama::mDaftarStok_Click() { buka(nullptr, QStringLiteral("Report Daftar Stok Produk")); }
-void fUtama::mDaftarHargaBeli_Click() { buka(nullptr, QStringLiteral("Report Daftar Harga Beli Produk")); }
-void fUtama::mDaftarHargaJual_Click() { buka(nullptr, QStringLiteral("Report Daftar Harga Jual Produk")); }
-void fUtama::mDaftarHargaDanStok_Click() { buka(nullptr, QStringLiteral("Report Harga dan Stok Produk")); }
+void fUtama::mDaftarProduk_Click() { buka(&fReportDataBarang::instance(), QStringLiteral("Report Daftar Produk")); }
+void fUtama::mDaftarStok_Click() { buka(&fReportStokBarang::instance(), QStringLiteral("Report Daftar Stok Produk")); }
+void fUtama::mDaftarHargaBeli_Click() { buka(&fReportHargaBeliBarang::instance(), QStringLiteral("Report Daftar Harga Beli Produk")); }
+void fUtama::mDaftarHargaJual_Click() { buka(&fReportHargaJualProduk::instance(), QStringLiteral("Report Daftar Harga Jual Produk")); }
+void fUtama::mDaftarHargaDanStok_Click() { buka(&fReportHargaNStok::instance(), QStringLiteral("Report Harga dan Stok Produk")); }
 void fUtama::mLapSupply_Click() { buka(&fReportPembelianProduk::instance(), QStringLiteral("Report Pembelian Produk")); }
 void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
 void fUtama::mLapHutang_Click() { buka(&fReportHutang::instance(), QStringLiteral("Report Hutang")); }

@@ -1,0 +1,197 @@
+// The five product lists of the report menu on a large shop's database
+// (100,000 products): each window's full list (its activation, from the other
+// window active to the filled list, events processed) beside the bare
+// SQLCipher query that fetches the same rows on an open connection; and the
+// print of every product: the click to the first page drawn, then pages
+// reached at random (laid out and drawn), and the memory the preview adds.
+// The runs alternate window and bare query, so a busy machine slows both
+// alike; the figures are medians.
+//
+//   bench_laporan_produk [runs]
+#include "bench/IsiToko.h"
+#include "core/Home.h"
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "platform/db/KeyCache.h"
+#include "platform/report/DataReport.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MsgBox.h"
+#include "reports/products/fReportDataBarang.h"
+#include "reports/products/fReportHargaBeliBarang.h"
+#include "reports/products/fReportHargaJualProduk.h"
+#include "reports/products/fReportHargaNStok.h"
+#include "reports/products/fReportStokBarang.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double timeMs(const std::function<void()>& op)
+{
+    const auto a = std::chrono::steady_clock::now();
+    op();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Resident memory of this process in kB.
+long rssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+qint64 bare(sqlite3* h, const QByteArray& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+    qint64 rows = 0, bytes = 0;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < n; ++c) {
+            sqlite3_column_text(st, c);
+            bytes += sqlite3_column_bytes(st, c);
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    if (bytes == 0) std::fprintf(stderr, "nothing read\n");
+    return rows;
+}
+
+struct Jendela {
+    const char* nama;
+    gui::Form* form;
+    gui::ListView* daftar;
+    QPushButton* cetak;
+    const char* desain;
+    QByteArray angka;   // the number columns the list reads
+};
+
+template <class F>
+Jendela jendela(const char* nama, const char* desain, const char* angka)
+{
+    F& f = F::instance();
+    return {nama, &f, f.ui.ListView1, f.ui.Command3, desain, angka};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui::Application app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    Pesan::InstallErrorReporter();
+    gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
+        return gui::Answer::No;
+    });
+
+    QTemporaryDir dir;
+    bench::SiapkanToko(dir.path());
+    const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
+    Module1::BukaKoneksi();
+    Module1::TutupKoneksi();
+    QByteArray salt;
+    {
+        QFile f(Home::defaultDatabasePath());
+        f.open(QIODevice::ReadOnly);
+        salt = f.read(16);
+    }
+    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(h, key.constData(), int(key.size()));
+
+    std::vector<Jendela> semua = {
+        jendela<fReportDataBarang>("fReportDataBarang", "CetakDaftarProduk", ""),
+        jendela<fReportHargaBeliBarang>("fReportHargaBeliBarang", "CetakHargaBeliProduk", ", B.harga_beli"),
+        jendela<fReportStokBarang>("fReportStokBarang", "CetakStokProduk", ", B.stok"),
+        jendela<fReportHargaNStok>("fReportHargaNStok", "CetakHargaDanStokProduk", ", B.harga_beli, B.harga_jual, B.stok"),
+        jendela<fReportHargaJualProduk>("fReportHargaJualProduk", "CetakHargaJualProduk", ", B.harga_jual"),
+    };
+    for (Jendela& j : semua) {
+        j.form->resize(900, 600);
+        j.form->showStandalone();
+    }
+    QApplication::processEvents();
+
+    std::printf("runs %d; 100,000 products\n", runs);
+    std::printf("%-24s %8s %10s %10s %7s\n", "window", "rows", "list ms", "bare ms", "ratio");
+    for (size_t i = 0; i < semua.size(); ++i) {
+        Jendela& j = semua[i];
+        gui::Form* lain = semua[(i + 1) % semua.size()].form;
+        const QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan" + j.angka +
+                               " From Barang B Inner Join Kategori K On K.id_kategori = B.id_kategori"
+                               " Inner Join Satuan S On S.id_satuan = B.id_satuan Order By B.id_barang";
+        std::vector<double> win, raw, ratio;
+        qint64 n = 0;
+        for (int r = 0; r < runs; ++r) {
+            gui::Form::setActiveForm(lain);
+            win.push_back(timeMs([&] {
+                gui::Form::setActiveForm(j.form);
+                QApplication::processEvents();
+            }));
+            raw.push_back(timeMs([&] { n = bare(h, sql); }));
+            ratio.push_back(win.back() / raw.back());
+        }
+        std::printf("%-24s %8d %10.1f %10.1f %7.2f\n", j.nama, j.daftar->count(), median(win), median(raw),
+                    median(ratio));
+        if (n != j.daftar->count()) std::printf("  (bare query gave %lld rows)\n", n);
+    }
+
+    std::printf("\nprint of every product: click to first page drawn; random pages laid out and drawn\n");
+    std::printf("%-24s %7s %10s %12s %12s %10s\n", "design", "pages", "first ms", "page med ms", "page max ms",
+                "added MB");
+    QImage kanvas(1123, 794, QImage::Format_ARGB32_Premultiplied);
+    for (Jendela& j : semua) {
+        gui::Form::setActiveForm(j.form);
+        QApplication::processEvents();
+        const long rss0 = rssKb();
+        rpt::DataReport& r = rpt::Report(QString::fromLatin1(j.desain));
+        const double pertama = timeMs([&] {
+            j.cetak->click();
+            QApplication::processEvents();
+        });
+        const rpt::Pagination* p = r.pagination();
+        std::vector<double> halaman;
+        auto* acak = QRandomGenerator::global();
+        for (int k = 0; k < 50 && p; ++k) {
+            const int idx = int(acak->bounded(p->pageCount()));
+            halaman.push_back(timeMs([&] {
+                kanvas.fill(Qt::white);
+                QPainter pt(&kanvas);
+                rpt::Render(pt, p->page(idx), 1123.0 / p->paperTwips().width());
+            }));
+        }
+        const double maks = halaman.empty() ? 0 : *std::max_element(halaman.begin(), halaman.end());
+        std::printf("%-24s %7d %10.1f %12.2f %12.2f %10.1f\n", j.desain, p ? p->pageCount() : 0, pertama,
+                    halaman.empty() ? 0 : median(halaman), maks, (rssKb() - rss0) / 1024.0);
+        r.closePreview();
+        QApplication::processEvents();
+    }
+    sqlite3_close(h);
+    for (Jendela& j : semua) j.form->unload();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "reports/products/fReportDataBarang.h"
+
+namespace {
+
+const JenisLaporanProduk kJenis{
+    .item = QStringLiteral("Nama Barang"),
+    .kolom = {
+        {QStringLiteral("Nama Barang"), 6000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("ID Barang"), 0, Qt::AlignLeft},
+    },
+    .angka = {},
+    .akhiran = QStringLiteral(" record."),
+    .teksAktivasi = QStringLiteral("Jumlah record = 0"),
+    .aturanCetak = JenisLaporanProduk::Cetak::PerluPencarian,
+    .komponen = false,
+    .komponenSaatTutup = false,
+    .desain = QStringLiteral("CetakDaftarProduk"),
+    .perintah = QStringLiteral("DaftarProduk"),
+    .cetakSemua = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Order By Barang.id_barang",
+    .cetakCari = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    .ujiHitung = true,
+    .a1 = 330,
+    .a2 = 510,
+    .a3 = 690,
+    .b1 = 1110,
+    .b2 = 2865,
+    .b3 = 3180,
+    .labelTambahTopFrame1 = false,
+    .lebarDaftarDulu = false,
+};
+
+}  // namespace
+
+fReportDataBarang::fReportDataBarang() : LaporanProduk(kJenis) {}

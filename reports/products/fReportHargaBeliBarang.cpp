@@ -1,0 +1,43 @@
+#include "reports/products/fReportHargaBeliBarang.h"
+
+namespace {
+
+const JenisLaporanProduk kJenis{
+    .item = QStringLiteral("Nama Produk"),
+    .kolom = {
+        {QStringLiteral("Nama Produk"), 6000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Harga Beli Satuan"), 2000, Qt::AlignRight},
+        {QStringLiteral("ID Produk"), 0, Qt::AlignLeft},
+    },
+    .angka = {{"B.harga_beli", false}},
+    .akhiran = QStringLiteral(" Record."),
+    .teksAktivasi = std::nullopt,
+    .aturanCetak = JenisLaporanProduk::Cetak::Langsung,
+    .komponen = true,
+    .komponenSaatTutup = true,
+    .desain = QStringLiteral("CetakHargaBeliProduk"),
+    .perintah = QStringLiteral("HargaBeliProduk"),
+    .cetakSemua = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Order By Barang.id_barang",
+    .cetakCari = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    .ujiHitung = false,
+    .a1 = 345,
+    .a2 = 525,
+    .a3 = 705,
+    .b1 = 1110,
+    .b2 = 2865,
+    .b3 = 3180,
+    .labelTambahTopFrame1 = true,
+    .lebarDaftarDulu = true,
+};
+
+}  // namespace
+
+fReportHargaBeliBarang::fReportHargaBeliBarang() : LaporanProduk(kJenis) {}

@@ -1,0 +1,45 @@
+#include "reports/products/fReportHargaNStok.h"
+
+namespace {
+
+const JenisLaporanProduk kJenis{
+    .item = QStringLiteral("Nama Produk"),
+    .kolom = {
+        {QStringLiteral("Nama Produk"), 6000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Harga Beli"), 2000, Qt::AlignRight},
+        {QStringLiteral("Harga Jual"), 2000, Qt::AlignRight},
+        {QStringLiteral("Stok"), 2000, Qt::AlignRight},
+        {QStringLiteral("ID Produk"), 0, Qt::AlignLeft},
+    },
+    .angka = {{"B.harga_beli", false}, {"B.harga_jual", false}, {"B.stok", true}},
+    .akhiran = QStringLiteral(" record."),
+    .teksAktivasi = QStringLiteral("Jumlah record = 0 record"),
+    .aturanCetak = JenisLaporanProduk::Cetak::Langsung,
+    .komponen = false,
+    .komponenSaatTutup = false,
+    .desain = QStringLiteral("CetakHargaDanStokProduk"),
+    .perintah = QStringLiteral("HargaDanStokProduk"),
+    .cetakSemua = "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual, Barang.harga_beli, Barang.stok "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Order By Barang.id_barang",
+    .cetakCari = "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok "
+        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
+        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
+        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    .ujiHitung = true,
+    .a1 = 330,
+    .a2 = 510,
+    .a3 = 690,
+    .b1 = 1110,
+    .b2 = 2865,
+    .b3 = 3180,
+    .labelTambahTopFrame1 = false,
+    .lebarDaftarDulu = true,
+};
+
+}  // namespace
+
+fReportHargaNStok::fReportHargaNStok() : LaporanProduk(kJenis) {}
