@@ -232,8 +232,14 @@ void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
             }
         }
         if (rsCetak.isOpen()) rsCetak.close();
-        rsCetak.open(koneksi, QString::fromLatin1(pencarian ? jenis_.cetakCari : jenis_.cetakSemua),
-                     pencarian ? QVariantList{polaCari} : QVariantList{});
+        const QString sql =
+            QStringLiteral("Select ") +
+            QString::fromLatin1(pencarian ? jenis_.kolomCetakCari : jenis_.kolomCetakSemua) +
+            QStringLiteral(" From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori"
+                           " Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan") +
+            (pencarian ? QStringLiteral(" Where Barang.nm_barang Like ?") : QString()) +
+            QStringLiteral(" Order By Barang.id_barang");
+        rsCetak.open(koneksi, sql, pencarian ? QVariantList{polaCari} : QVariantList{});
         // The other prints test that their own query gives a row: the rows
         // just read tell it without running the query twice.
         if (!jenis_.ujiHitung && rsCetak.rows()->rowCount() == 0) {

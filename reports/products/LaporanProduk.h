@@ -46,8 +46,11 @@ struct JenisLaporanProduk {
     bool komponenSaatTutup;        // ... and its second method when the window closes
     QString desain;                // the report design
     QString perintah;              // its command of the report data
-    const char* cetakSemua;        // print query of every product
-    const char* cetakCari;         // print query of the name search (the pattern a parameter)
+    // The columns the print of every product and the print of the name
+    // search select (at least the fields of the design), from Barang joined
+    // with its Kategori and Satuan rows, in the order of the products' ids.
+    const char* kolomCetakSemua;
+    const char* kolomCetakCari;
     bool ujiHitung;                // a print goes on when Barang has rows (else: when the print query has one)
 
     // Resize: margins of the outer size (twips) for Frame1, Frame2/Frame3 and

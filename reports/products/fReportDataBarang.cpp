@@ -18,14 +18,8 @@ const JenisLaporanProduk kJenis{
     .komponenSaatTutup = false,
     .desain = QStringLiteral("CetakDaftarProduk"),
     .perintah = QStringLiteral("DaftarProduk"),
-    .cetakSemua = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Order By Barang.id_barang",
-    .cetakCari = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    .kolomCetakSemua = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan",
+    .kolomCetakCari = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan",
     .ujiHitung = true,
     .a1 = 330,
     .a2 = 510,

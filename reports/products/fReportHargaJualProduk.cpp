@@ -19,14 +19,8 @@ const JenisLaporanProduk kJenis{
     .komponenSaatTutup = false,
     .desain = QStringLiteral("CetakHargaJualProduk"),
     .perintah = QStringLiteral("HargaJualProduk"),
-    .cetakSemua = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Order By Barang.id_barang",
-    .cetakCari = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    .kolomCetakSemua = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual",
+    .kolomCetakCari = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual",
     .ujiHitung = false,
     .a1 = 345,
     .a2 = 525,

@@ -21,14 +21,8 @@ const JenisLaporanProduk kJenis{
     .komponenSaatTutup = false,
     .desain = QStringLiteral("CetakHargaDanStokProduk"),
     .perintah = QStringLiteral("HargaDanStokProduk"),
-    .cetakSemua = "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual, Barang.harga_beli, Barang.stok "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Order By Barang.id_barang",
-    .cetakCari = "Select Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    .kolomCetakSemua = "Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual, Barang.harga_beli, Barang.stok",
+    .kolomCetakCari = "Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok",
     .ujiHitung = true,
     .a1 = 330,
     .a2 = 510,

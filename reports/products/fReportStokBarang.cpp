@@ -24,14 +24,8 @@ const JenisLaporanProduk kJenis{
     .komponenSaatTutup = false,
     .desain = QStringLiteral("CetakStokProduk"),
     .perintah = QStringLiteral("StokProduk"),
-    .cetakSemua = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Order By Barang.id_barang",
-    .cetakCari = "Select Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.stok "
-        "From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori "
-        "Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan "
-        "Where Barang.nm_barang Like ? Order By Barang.id_barang",
+    .kolomCetakSemua = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok",
+    .kolomCetakCari = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.stok",
     .ujiHitung = false,
     .a1 = 330,
     .a2 = 510,
