@@ -11,6 +11,7 @@
 #include "masterdata/fSupplier.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
+#include "reports/transactions/fReportPembelianProduk.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
 #include "shell/fBackupDB.h"
@@ -258,7 +259,7 @@ void fUtama::mDaftarStok_Click() { buka(nullptr, QStringLiteral("Report Daftar S
 void fUtama::mDaftarHargaBeli_Click() { buka(nullptr, QStringLiteral("Report Daftar Harga Beli Produk")); }
 void fUtama::mDaftarHargaJual_Click() { buka(nullptr, QStringLiteral("Report Daftar Harga Jual Produk")); }
 void fUtama::mDaftarHargaDanStok_Click() { buka(nullptr, QStringLiteral("Report Harga dan Stok Produk")); }
-void fUtama::mLapSupply_Click() { buka(nullptr, QStringLiteral("Report Pembelian Produk")); }
+void fUtama::mLapSupply_Click() { buka(&fReportPembelianProduk::instance(), QStringLiteral("Report Pembelian Produk")); }
 void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
 void fUtama::mLapHutang_Click() { buka(nullptr, QStringLiteral("Report Hutang")); }
 void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }

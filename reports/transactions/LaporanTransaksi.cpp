@@ -1,0 +1,287 @@
+#include "reports/transactions/LaporanTransaksi.h"
+
+#include "core/Angka.h"
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "core/Tanggal.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Handlers.h"
+#include "platform/ui/Input.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Module1;
+
+namespace {
+
+const QString kMask = QStringLiteral("###,###,###");
+const QString kMask0 = QStringLiteral("###,###,##0");
+
+bool digit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// "yyyy-MM-dd..." as stored, checked without a date parse (a list may hold a
+// hundred thousand of them).
+bool tanggalTersimpan(const QString& t)
+{
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!digit(t[i])) return false;
+    return true;
+}
+
+const QString kBulan[12] = {QStringLiteral("Januari"), QStringLiteral("Februari"), QStringLiteral("Maret"),
+                            QStringLiteral("April"),   QStringLiteral("Mei"),      QStringLiteral("Juni"),
+                            QStringLiteral("Juli"),    QStringLiteral("Agustus"),  QStringLiteral("September"),
+                            QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Desember")};
+
+}  // namespace
+
+namespace laporan {
+
+Koneksi::Koneksi() : buka(BukaKoneksi()) {}
+
+Koneksi::~Koneksi()
+{
+    if (buka) TutupKoneksi();
+}
+
+db::Statement Siapkan(const char* sql, const QVariantList& params)
+{
+    db::Statement st = koneksi.prepare(sql);
+    for (int i = 0; i < params.size(); ++i) st.bind(i + 1, params[i]);
+    return st;
+}
+
+qint64 Hitung(const char* sql, const QVariantList& params)
+{
+    db::Statement st = Siapkan(sql, params);
+    return st.step() && !st.isNull(0) ? st.columnInt64(0) : 0;
+}
+
+QString Jumlah(qint64 v)
+{
+    return Angka::FormatOrZero(v, kMask);
+}
+
+QString Jumlah0(qint64 v)
+{
+    return Angka::Format(v, kMask0);
+}
+
+QString TanggalPanjang(const QString& t)
+{
+    if (!tanggalTersimpan(t)) return t;
+    const int bulan = (t[5].unicode() - '0') * 10 + (t[6].unicode() - '0');
+    if (bulan < 1 || bulan > 12) return t;
+    return t.mid(8, 2) + QLatin1Char(' ') + kBulan[bulan - 1] + QLatin1Char(' ') + t.left(4);
+}
+
+QString TanggalPanjang(const QDate& d)
+{
+    if (!d.isValid()) return QString();
+    return QStringLiteral("%1 %2 %3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(kBulan[d.month() - 1]).arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString TanggalUmum(const QString& t)
+{
+    if (!tanggalTersimpan(t)) return t;
+    QString out = t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+    if (t.size() >= 19) {
+        const QStringView jam = QStringView(t).mid(11, 8);
+        if (jam != QLatin1String("00:00:00")) out += QLatin1Char(' ') + jam.toString();
+    }
+    return out;
+}
+
+}  // namespace laporan
+
+LaporanTransaksi::LaporanTransaksi(gui::Form& form) : form_(form) {}
+
+LaporanTransaksi::~LaporanTransaksi() = default;
+
+void LaporanTransaksi::pasang(const Kontrol& k, Aturan aturan)
+{
+    k_ = k;
+    aturan_ = std::move(aturan);
+    // A pick by mouse or keys; a change made by the program is no pick.
+    gui::on(k_.Combo1, &QComboBox::activated, [this] { Combo1_Click(); });
+    gui::on(k_.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    gui::OnEnter(k_.Text1, [this] { gui::guarded([this] { Command1_Click(); }); });
+    gui::on(k_.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    gui::on(k_.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+}
+
+int LaporanTransaksi::modeCari() const
+{
+    return k_.Combo1->currentIndex();
+}
+
+QDateTime LaporanTransaksi::hariIni() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return aturan_.pickerDenganJam ? now : QDateTime(now.date(), QTime(0, 0));
+}
+
+void LaporanTransaksi::Combo1_Click()
+{
+    const int i = modeCari();
+    const Masukan m = i >= 0 && size_t(i) < aturan_.mode.size() ? aturan_.mode[size_t(i)].masukan : Masukan::Tidak;
+    k_.Text1->clear();
+    k_.Text1->setEnabled(m == Masukan::KataKunci);
+    k_.DTPicker1->setDateTime(hariIni());
+    k_.DTPicker2->setDateTime(hariIni());
+    k_.DTPicker1->setEnabled(m == Masukan::Periode);
+    k_.DTPicker2->setEnabled(m == Masukan::Periode);
+    if (i < 0) return;
+    switch (m) {
+    case Masukan::KataKunci: k_.Text1->setFocus(); break;
+    case Masukan::Periode: k_.DTPicker1->setFocus(); break;
+    case Masukan::Tidak:
+        if (aturan_.fokusPilihSemua) aturan_.fokusPilihSemua->setFocus();
+        break;
+    }
+}
+
+void LaporanTransaksi::Command1_Click()
+{
+    LupakanPilihan();
+    k_.ListView2->clear();
+    k_.Text2->clear();
+    k_.Text3->clear();
+    polaCari = QLatin1Char('%') + k_.Text1->text() + QLatin1Char('%');
+    kataKunci = k_.Text1->text();
+    const int i = modeCari();
+    if (i < 0 || size_t(i) >= aturan_.mode.size()) {
+        Pesan::Info(QStringLiteral("Kategori Pencarian Belum Diisi!"), QStringLiteral("Informasi"));
+        k_.Combo1->setFocus();
+        return;
+    }
+    const Mode& m = aturan_.mode[size_t(i)];
+    if (m.cari) m.cari();
+    switch (m.masukan) {
+    case Masukan::KataKunci:
+        k_.Text1->setFocus();
+        k_.Text1->selectAll();
+        break;
+    case Masukan::Periode: k_.DTPicker1->setFocus(); break;
+    case Masukan::Tidak:
+        if (aturan_.fokusCariSemua) aturan_.fokusCariSemua->setFocus();
+        break;
+    }
+}
+
+void LaporanTransaksi::ListView1_DblClick()
+{
+    k_.ListView2->clear();
+    BersihkanNota();
+    gui::ListView* lv = k_.ListView1;
+    const int r = lv->selectedRow();
+    if (lv->count() == 0 || r < 0) return;
+    const int kunci = int(lv->listModel()->columns().size()) - 1;
+    bool ok = false;
+    const qint64 id = lv->text(r, kunci).toLongLong(&ok);
+    if (!ok) return;
+    PilihNota(id);
+}
+
+void LaporanTransaksi::Command2_Click()
+{
+    form_.unload();
+}
+
+void LaporanTransaksi::Bersihkan()
+{
+    k_.Text1->clear();
+    k_.Text2->clear();
+    k_.Text3->clear();
+    totalDetail.clear();
+    k_.Combo1->clear();
+    for (const Mode& m : aturan_.mode) k_.Combo1->addItem(m.item);
+    polaCari.clear();
+    kataKunci.clear();
+    k_.Combo1->setCurrentIndex(-1);
+    // No mode: the keyword box and the pickers as the no-mode choice leaves them.
+    Combo1_Click();
+    tanggalAwal = hariIni();
+    tanggalAkhir = hariIni();
+    k_.ListView1->clear();
+    k_.ListView2->clear();
+    BersihkanNota();
+    k_.Label8->setText(aturan_.labelKosong);
+}
+
+bool LaporanTransaksi::PeriksaPeriode()
+{
+    tanggalAwal = QDateTime(k_.DTPicker1->date(), QTime(0, 0, 0));
+    tanggalAkhir = QDateTime(k_.DTPicker2->date(), QTime(23, 59, 59));
+    if (tanggalAwal > tanggalAkhir) {
+        Pesan::Info(QStringLiteral("Tanggal Awal tidak boleh lebih besar dari tanggal akhir!"), QStringLiteral("Informasi"));
+        k_.DTPicker1->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString LaporanTransaksi::awalPeriode() const
+{
+    return Tanggal::DayStart(k_.DTPicker1->date());
+}
+
+QString LaporanTransaksi::akhirPeriode() const
+{
+    return Tanggal::DayEnd(k_.DTPicker2->date());
+}
+
+void LaporanTransaksi::isiList(gui::ListView* lv, const char* sqlUji, const QVariantList& paramUji,
+                               const char* sqlDaftar, const QVariantList& paramDaftar, const BuatBaris& baris)
+{
+    lv->clear();
+    std::vector<gui::ListModel::Row> rows;
+    {
+        laporan::Koneksi k;
+        if (!k.buka) return;
+        const qint64 n = sqlUji ? laporan::Hitung(sqlUji, paramUji) : -1;
+        if (n == 0) return;
+        if (n > 0) rows.reserve(size_t(n));
+        db::Statement st = laporan::Siapkan(sqlDaftar, paramDaftar);
+        while (st.step()) rows.push_back(baris(st));
+    }
+    if (!rows.empty()) lv->addRows(std::move(rows));
+}
+
+void LaporanTransaksi::IsiDaftar(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
+                                 const QVariantList& paramDaftar, const BuatBaris& baris, bool setLabel)
+{
+    isiList(k_.ListView1, sqlUji, paramUji, sqlDaftar, paramDaftar, baris);
+    if (setLabel) SetLabelJumlah();
+}
+
+void LaporanTransaksi::IsiDetail(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
+                                 const QVariantList& paramDaftar, const BuatBaris& baris)
+{
+    isiList(k_.ListView2, sqlUji, paramUji, sqlDaftar, paramDaftar, baris);
+}
+
+void LaporanTransaksi::SetLabelJumlah()
+{
+    k_.Label8->setText(aturan_.labelJumlah + QString::number(k_.ListView1->count()) + QStringLiteral(" record."));
+}
+
+void LaporanTransaksi::IsiTotal(const char* sqlUji, const QVariantList& paramUji, const char* sqlJumlah,
+                                const QVariantList& paramJumlah)
+{
+    k_.Text2->clear();
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    if (laporan::Hitung(sqlUji, paramUji) <= 0) return;
+    db::Statement st = laporan::Siapkan(sqlJumlah, paramJumlah);
+    if (!st.step() || st.isNull(0)) return;
+    k_.Text2->setText(Angka::Rupiah(st.columnInt64(0)));
+}

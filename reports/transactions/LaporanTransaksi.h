@@ -1,0 +1,175 @@
+// What the purchase and sales reports have in common: the search frame (the
+// search mode in Combo1, the keyword box, the two period pickers and "&Cari!"),
+// the main list with its record count and total, the detail list of the
+// double-clicked row with its total, and the close button.
+//
+// A report window derives from its form base and from this class, hands over
+// its controls and its search modes once in its constructor (pasang), and
+// writes its own list, total and detail procedures with IsiDaftar, IsiTotal
+// and IsiDetail. Shared here:
+//   Combo1_Click       the chosen mode enables the keyword box or the pickers
+//   Command1_Click     "&Cari!" and Enter in Text1: the mode's search, then the
+//                      focus where the mode needs it
+//   ListView1_DblClick the lines of the selected row (the window's PilihNota)
+//   Command2_Click     "&Keluar" and Esc: closes the window
+//   Bersihkan          the whole window back to no mode, empty lists
+//   PeriksaPeriode     the period check of the period search
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/ui/ListView.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace gui {
+class Form;
+}
+
+class LaporanTransaksi {
+public:
+    // The controls, by the names the report windows give them.
+    struct Kontrol {
+        QComboBox* Combo1 = nullptr;         // search mode (pick only)
+        QLineEdit* Text1 = nullptr;          // keyword
+        QPushButton* Command1 = nullptr;     // "&Cari!"
+        QDateTimeEdit* DTPicker1 = nullptr;  // first day of the period
+        QDateTimeEdit* DTPicker2 = nullptr;  // last day of the period
+        gui::ListView* ListView1 = nullptr;  // the listed rows; key in the last (hidden) column
+        gui::ListView* ListView2 = nullptr;  // the lines of the double-clicked row
+        QLineEdit* Text2 = nullptr;          // total of the search
+        QLineEdit* Text3 = nullptr;          // total of the lines
+        QLabel* Label8 = nullptr;            // record count of ListView1
+        QPushButton* Command2 = nullptr;     // "&Keluar", the cancel button
+    };
+
+    // What a search mode asks of the user, and where the focus goes after its
+    // search has run.
+    enum class Masukan { Tidak, KataKunci, Periode };
+    struct Mode {
+        QString item;                  // its text in Combo1
+        Masukan masukan = Masukan::Tidak;
+        std::function<void()> cari;    // the mode's list and total
+    };
+
+    struct Aturan {
+        std::vector<Mode> mode;        // Combo1's items, in order
+        QString labelJumlah;           // "Jumlah record data ... = "; then n + " record."
+        QString labelKosong;           // Label8 after Bersihkan
+        bool pickerDenganJam = false;  // pickers reset to now (else today at 00:00)
+        QWidget* fokusPilihSemua = nullptr;   // focus after choosing a mode without input
+        QWidget* fokusCariSemua = nullptr;    // focus after searching in such a mode
+    };
+
+    // The search state, as the prints read it.
+    QString polaCari;       // "%" + keyword + "%"
+    QString kataKunci;      // the keyword as typed
+    QDateTime tanggalAwal;  // first day of the period, 00:00:00
+    QDateTime tanggalAkhir; // last day of the period, 23:59:59
+    QString totalDetail;    // "Rp. " + the line total in "###,###,##0"
+
+    // Handlers (public so that tests and the windows' menus can press them).
+    void Combo1_Click();
+    void Command1_Click();
+    void ListView1_DblClick();
+    void Command2_Click();
+
+    int modeCari() const;   // Combo1's index; -1 when no mode is chosen
+
+    // A list query's rows: one ListModel row per statement row.
+    using BuatBaris = std::function<gui::ListModel::Row(const db::Statement&)>;
+
+protected:
+    explicit LaporanTransaksi(gui::Form& form);
+    virtual ~LaporanTransaksi();
+    LaporanTransaksi(const LaporanTransaksi&) = delete;
+    LaporanTransaksi& operator=(const LaporanTransaksi&) = delete;
+
+    // Takes the controls and the modes, and connects Combo1, Command1, Enter
+    // in Text1, the double-click on ListView1 and Command2 (also Esc).
+    void pasang(const Kontrol& k, Aturan aturan);
+    const Kontrol& kontrol() const { return k_; }
+
+    // The window's own parts of the shared steps.
+    virtual void LupakanPilihan() = 0;       // a search forgets the chosen row's key
+    virtual void BersihkanNota() = 0;        // empties the chosen row's header members
+    virtual void PilihNota(qint64 id) = 0;   // header, lines and line total of row id
+
+    // Resets the window: mode items, no mode, boxes, pickers, members, both
+    // lists, the record count.
+    void Bersihkan();
+    // Reads the pickers into tanggalAwal / tanggalAkhir; refuses a first day
+    // after the last day with the message, focus on DTPicker1.
+    bool PeriksaPeriode();
+    // The period of the pickers as bound values: first day 00:00:00, last day
+    // 23:59:59, in the stored form.
+    QString awalPeriode() const;
+    QString akhirPeriode() const;
+
+    // ListView1 emptied and filled: when the count query (may be null: the
+    // list query itself decides) gives a number above zero, the list query's
+    // rows are read one by one into the list in one fill; then, when
+    // setLabel, the record count. A connection that cannot be opened leaves
+    // the list empty (BukaKoneksi has told the user).
+    void IsiDaftar(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
+                   const QVariantList& paramDaftar, const BuatBaris& baris, bool setLabel = true);
+    // ListView2 emptied and filled the same way.
+    void IsiDetail(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
+                   const QVariantList& paramDaftar, const BuatBaris& baris);
+    // Text2 emptied; when the test gives a number above zero and the amount
+    // query gives a value, Text2 = "Rp. " + the amount + ",-" ("Rp. 0,-").
+    void IsiTotal(const char* sqlUji, const QVariantList& paramUji, const char* sqlJumlah,
+                  const QVariantList& paramJumlah);
+    void SetLabelJumlah();
+
+    // Today (or now) as the pickers are reset.
+    QDateTime hariIni() const;
+
+private:
+    void isiList(gui::ListView* lv, const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
+                 const QVariantList& paramDaftar, const BuatBaris& baris);
+    gui::Form& form_;
+    Kontrol k_;
+    Aturan aturan_;
+};
+
+namespace laporan {
+
+// One database procedure: the shared connection opened on entry (BukaKoneksi
+// tells the user when it cannot be) and closed on every way out.
+struct Koneksi {
+    Koneksi();
+    ~Koneksi();
+    Koneksi(const Koneksi&) = delete;
+    Koneksi& operator=(const Koneksi&) = delete;
+    bool buka = false;
+};
+// A statement on the shared connection with its values bound.
+db::Statement Siapkan(const char* sql, const QVariantList& params = {});
+// The first field of the first row as a number (0 when there is no row or it
+// is empty): the counts and sums of the report windows.
+qint64 Hitung(const char* sql, const QVariantList& params = {});
+
+// The cells the report lists share.
+QString Jumlah(qint64 v);        // "###,###,###", "0" for zero
+QString Jumlah0(qint64 v);       // "###,###,##0"
+// A stored date "yyyy-MM-dd HH:mm:ss" as "dd MMMM yyyy" with the Indonesian
+// month name (14 April 2018); other text is shown as it is.
+QString TanggalPanjang(const QString& tersimpan);
+QString TanggalPanjang(const QDate& d);
+// A stored date in the general form: "dd/MM/yyyy", then " HH:mm:ss" unless
+// the time is midnight.
+QString TanggalUmum(const QString& tersimpan);
+
+}  // namespace laporan

@@ -1,0 +1,323 @@
+// The purchase report as the user meets it: opened through the main window's
+// menu, searched by every mode with keys, a purchase double-clicked, laid out
+// on resize, closed with Esc; read against the real database file.
+#include "tests/reports/LaporanPembelian.h"
+#include "tests/support/TestMain.h"
+#include "transactions/fSupply.h"
+
+#include <QDateTimeEdit>
+#include <QLabel>
+
+using namespace test;
+
+Q_DECLARE_METATYPE(QDate)
+
+namespace {
+
+const QString kSemua = QStringLiteral("Rp. 1.550.500,-");
+
+void cari(fReportPembelianProduk& f)
+{
+    QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+}
+
+}  // namespace
+
+class FReportPembelianProdukTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { gui::Form::destroyAll(); }
+
+    void opensOnlyForTheRightAndShowsEveryPurchase()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fUtama& w = bukaUtama(fx, {QStringLiteral("Report Penjualan Produk")});
+        w.ui.mLapSupply->trigger();
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Anda tidak diijinkan untuk mengakses menu ini!"));
+        QVERIFY(!fReportPembelianProduk::exists() || !fReportPembelianProduk::instance().isVisible());
+        gui::Form::destroyAll();
+
+        Fixture fx2;
+        TokoLaporan toko2(fx2);
+        fReportPembelianProduk& f = bukaLaporan(fx2);
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.isShownModal());
+        QVERIFY(f.subWindow() && f.subWindow()->isMaximized());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Report Pembelian Produk"));
+        QCOMPARE(focusName(&f), QStringLiteral("Combo1"));
+        QStringList items;
+        for (int i = 0; i < f.ui.Combo1->count(); ++i) items << f.ui.Combo1->itemText(i);
+        QCOMPARE(items, (QStringList{"Tampilkan Semua", "Nama Supplier", "Nomer Nota", "Periode"}));
+        QCOMPARE(f.ui.Combo1->currentIndex(), -1);
+        QVERIFY(!f.ui.Text1->isEnabled() && f.ui.Text1->text().isEmpty());
+        QVERIFY(!f.ui.DTPicker1->isEnabled() && !f.ui.DTPicker2->isEnabled());
+        QCOMPARE(f.ui.DTPicker1->date(), QDate::currentDate());
+        QCOMPARE(f.ui.DTPicker2->date(), QDate::currentDate());
+        QVERIFY(!f.ui.Text2->isEnabled() && !f.ui.Text3->isEnabled());
+
+        // Columns: captions, twips, alignment; the key hidden at the end.
+        struct Kol {
+            const char* judul;
+            int twips;
+            Qt::Alignment align;
+        };
+        const Kol daftar[] = {{"Nomer Nota", 2500, Qt::AlignLeft},    {"Tanggal Supply", 2000, Qt::AlignHCenter},
+                              {"Nama Supplier", 3000, Qt::AlignLeft}, {"Total Tagihan", 1500, Qt::AlignRight},
+                              {"Sudah Bayar", 1500, Qt::AlignRight},  {"Kurang Bayar", 1500, Qt::AlignRight},
+                              {"KdSupply", 0, Qt::AlignLeft}};
+        const Kol detail[] = {{"Nama Produk", 6000, Qt::AlignLeft},        {"Kategori", 2000, Qt::AlignLeft},
+                              {"Satuan", 2000, Qt::AlignLeft},             {"Qty Produk", 2000, Qt::AlignHCenter},
+                              {"Harga Beli Satuan", 2000, Qt::AlignRight}, {"Total Harga", 2000, Qt::AlignRight},
+                              {"ID Supply", 0, Qt::AlignLeft}};
+        for (auto [lv, kol] : {std::pair{f.ui.ListView1, daftar}, std::pair{f.ui.ListView2, detail}}) {
+            const auto& cols = lv->listModel()->columns();
+            QCOMPARE(cols.size(), size_t(7));
+            for (int i = 0; i < 7; ++i) {
+                QCOMPARE(cols[size_t(i)].caption, QString::fromUtf8(kol[i].judul));
+                QCOMPARE(cols[size_t(i)].twips, kol[i].twips);
+                QCOMPARE(cols[size_t(i)].align, kol[i].align);
+            }
+            QVERIFY(lv->isColumnHidden(6));
+        }
+
+        // Every purchase with a supplier row, in key order; the total of them all.
+        auto* lv = f.ui.ListView1;
+        QCOMPARE(lv->count(), 3);
+        QCOMPARE(baris(lv, 0), (QStringList{"N-001", "02 Mei 2024", "CV Sumber", "1.250.000", "1.250.000", "0", "3"}));
+        QCOMPARE(baris(lv, 1), (QStringList{"N-002", "02 Mei 2024", "PT Makmur", "0", "0", "0", "5"}));
+        QCOMPARE(baris(lv, 2), (QStringList{"O'Brien-7", "03 Mei 2024", "UD Sumber Jaya", "300.000", "0", "300.000",
+                                            QString::number(kKunciBesar)}));
+        QCOMPARE(f.ui.Label8->text(), QStringLiteral("Jumlah record data pembelian = 3 record."));
+        // The total counts the purchase whose supplier is gone, as the list does not.
+        QCOMPARE(f.ui.Text2->text(), kSemua);
+        QCOMPARE(f.ui.ListView2->count(), 0);
+        QVERIFY(f.ui.Text3->text().isEmpty());
+        QVERIFY(fx2.messages.empty());
+    }
+
+    void emptyTablesShowNothing()
+    {
+        Fixture fx;
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.Label8->text(), QStringLiteral("Jumlah record data pembelian = 0 record."));
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        for (int mode : {0, 1, 2, 3}) {
+            pilihMode(f.ui.Combo1, mode);
+            cari(f);
+            QCOMPARE(f.ui.ListView1->count(), 0);
+            QVERIFY(f.ui.Text2->text().isEmpty());
+        }
+        QVERIFY(fx.messages.empty());
+    }
+
+    void searchModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("kata");
+        QTest::addColumn<QDate>("awal");
+        QTest::addColumn<QDate>("akhir");
+        QTest::addColumn<QStringList>("nota");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("fokus");
+        const QString tiga = QStringLiteral("Jumlah record data pembelian = 3 record.");
+        const QString nol = QStringLiteral("Jumlah record data pembelian = 0 record.");
+        const QDate d;
+        QTest::newRow("all") << 0 << "" << d << d << QStringList{"N-001", "N-002", "O'Brien-7"} << tiga << kSemua
+                             << "Command1";
+        QTest::newRow("two suppliers share the keyword")
+            << 1 << "sumber" << d << d << QStringList{"N-001", "O'Brien-7"}
+            << "Jumlah record data pembelian = 2 record." << "Rp. 1.550.000,-" << "Text1";
+        QTest::newRow("empty keyword: every supplier")
+            << 1 << "" << d << d << QStringList{"N-001", "N-002", "O'Brien-7"} << tiga << "Rp. 1.550.000,-" << "Text1";
+        QTest::newRow("only a supplier without purchases") << 1 << "Kosong" << d << d << QStringList{} << nol << ""
+                                                           << "Text1";
+        QTest::newRow("no supplier") << 1 << "zzz" << d << d << QStringList{} << nol << "" << "Text1";
+        QTest::newRow("invoice with a quote") << 2 << "O'Brien-7" << d << d << QStringList{"O'Brien-7"}
+                                              << "Jumlah record data pembelian = 1 record." << "Rp. 300.000,-"
+                                              << "Text1";
+        QTest::newRow("zero invoice") << 2 << "N-002" << d << d << QStringList{"N-002"}
+                                      << "Jumlah record data pembelian = 1 record." << "Rp. 0,-" << "Text1";
+        QTest::newRow("no such invoice") << 2 << "N-404" << d << d << QStringList{} << nol << "" << "Text1";
+        QTest::newRow("invoice part is no match") << 2 << "N-00" << d << d << QStringList{} << nol << "" << "Text1";
+        // The period search leaves the count label as the activation set it.
+        QTest::newRow("one whole day") << 3 << "" << QDate(2024, 5, 2) << QDate(2024, 5, 2)
+                                       << QStringList{"N-001", "N-002"} << tiga << "Rp. 1.250.000,-" << "DTPicker1";
+        QTest::newRow("last second of the day") << 3 << "" << QDate(2024, 5, 3) << QDate(2024, 5, 3)
+                                                << QStringList{"O'Brien-7"} << tiga << "Rp. 300.000,-" << "DTPicker1";
+        QTest::newRow("no purchase in the period") << 3 << "" << QDate(2025, 1, 1) << QDate(2025, 1, 31)
+                                                   << QStringList{} << tiga << "" << "DTPicker1";
+    }
+
+    void searchModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, kata);
+        QFETCH(QDate, awal);
+        QFETCH(QDate, akhir);
+        QFETCH(QStringList, nota);
+        QFETCH(QString, label);
+        QFETCH(QString, total);
+        QFETCH(QString, fokus);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        pilihMode(f.ui.Combo1, mode);
+        QCOMPARE(f.ui.Text1->isEnabled(), mode == 1 || mode == 2);
+        QCOMPARE(f.ui.DTPicker1->isEnabled(), mode == 3);
+        QCOMPARE(f.ui.DTPicker2->isEnabled(), mode == 3);
+        QCOMPARE(focusName(&f), QString::fromLatin1(mode == 1 || mode == 2 ? "Text1" : mode == 3 ? "DTPicker1" : "Combo1"));
+        if (mode == 0) f.ui.Command1->setFocus();
+        QTest::keyClicks(f.ui.Text1, kata);
+        if (awal.isValid()) {
+            f.ui.DTPicker1->setDate(awal);
+            f.ui.DTPicker2->setDate(akhir);
+        }
+        // Enter in the keyword box searches as "&Cari!" does.
+        if (mode == 1 || mode == 2)
+            QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        else
+            cari(f);
+        QCOMPARE(kolom(f.ui.ListView1, 0), nota);
+        QCOMPARE(f.ui.Label8->text(), label);
+        QCOMPARE(f.ui.Text2->text(), total);
+        QCOMPARE(focusName(&f), fokus);
+        if (fokus == QLatin1String("Text1")) QCOMPARE(f.ui.Text1->selectedText(), kata);
+        QCOMPARE(f.kataKunci, kata);
+        QCOMPARE(f.polaCari, QLatin1Char('%') + kata + QLatin1Char('%'));
+        QVERIFY(fx.messages.empty());
+    }
+
+    void refusedSearchesKeepTheList()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        pilihMode(f.ui.Combo1, 1);
+        QTest::keyClicks(f.ui.Text1, "Makmur");
+        QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        QCOMPARE(kolom(f.ui.ListView1, 0), QStringList{"N-002"});
+        dobelKlik(f.ui.ListView1, 0);
+        QCOMPARE(f.idSupply, qint64(5));
+
+        // A first day after the last: the message, the list and its count stay,
+        // the total is empty, the focus goes to the first picker.
+        pilihMode(f.ui.Combo1, 3);
+        f.ui.DTPicker1->setDate(QDate(2024, 5, 3));
+        f.ui.DTPicker2->setDate(QDate(2024, 5, 2));
+        cari(f);
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Tanggal Awal tidak boleh lebih besar dari tanggal akhir!"));
+        QCOMPARE(fx.messages.back().icon, gui::Icon::Information);
+        QCOMPARE(fx.messages.back().title, QStringLiteral("Informasi"));
+        QCOMPARE(kolom(f.ui.ListView1, 0), QStringList{"N-002"});
+        QCOMPARE(f.ui.Label8->text(), QStringLiteral("Jumlah record data pembelian = 1 record."));
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QCOMPARE(focusName(&f), QStringLiteral("DTPicker1"));
+        QCOMPARE(f.idSupply, qint64(0));
+
+        // No mode chosen: the message, focus to Combo1, the list stays.
+        f.ui.Combo1->setCurrentIndex(-1);
+        cari(f);
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Kategori Pencarian Belum Diisi!"));
+        QCOMPARE(fx.messages.back().title, QStringLiteral("Informasi"));
+        QCOMPARE(focusName(&f), QStringLiteral("Combo1"));
+        QCOMPARE(kolom(f.ui.ListView1, 0), QStringList{"N-002"});
+        QCOMPARE(fx.messages.size(), size_t(2));
+    }
+
+    void doubleClickShowsThePurchaseLines()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        auto* lv1 = f.ui.ListView1;
+        auto* lv2 = f.ui.ListView2;
+
+        dobelKlik(lv1, 0);
+        QCOMPARE(f.idSupply, qint64(3));
+        QCOMPARE(lv2->count(), 2);
+        QCOMPARE(baris(lv2, 0), (QStringList{"Kopi", "Minuman", "Pcs", "10", "100.000", "1.000.000", "3"}));
+        QCOMPARE(baris(lv2, 1), (QStringList{"Teh", "Minuman", "Pcs", "2,5", "100.000", "250.000", "3"}));
+        QCOMPARE(f.ui.Text3->text(), QStringLiteral("Rp. 1.250.000,-"));
+        QCOMPARE(f.totalDetail, QStringLiteral("Rp. 1.250.000"));
+        QCOMPARE(f.noNota, QStringLiteral("N-001"));
+        QCOMPARE(f.tglNota.toDateTime(), QDateTime(QDate(2024, 5, 2), QTime(9, 5)));
+        QCOMPARE(f.namaSupplier.toString(), QStringLiteral("CV Sumber"));
+        QCOMPARE(f.totalTagihan.toLongLong(), qint64(1250000));
+        QCOMPARE(f.sudahBayar.toLongLong(), qint64(1250000));
+        QCOMPARE(f.kurangBayar, QStringLiteral("0"));
+
+        // A key beyond 32 bits.
+        dobelKlik(lv1, 2);
+        QCOMPARE(f.idSupply, kKunciBesar);
+        QCOMPARE(kolom(lv2, 0), QStringList{"Kopi"});
+        QCOMPARE(f.ui.Text3->text(), QStringLiteral("Rp. 300.000,-"));
+        QCOMPARE(f.noNota, QStringLiteral("O'Brien-7"));
+
+        // A purchase without lines: header filled, no lines, no line total.
+        dobelKlik(lv1, 1);
+        QCOMPARE(f.idSupply, qint64(5));
+        QCOMPARE(lv2->count(), 0);
+        QVERIFY(f.ui.Text3->text().isEmpty());
+        QVERIFY(f.totalDetail.isEmpty());
+        QCOMPARE(f.noNota, QStringLiteral("N-002"));
+        QCOMPARE(f.totalTagihan.toLongLong(), qint64(0));
+
+        // A search forgets the chosen purchase's key and lines, not its header.
+        dobelKlik(lv1, 0);
+        pilihMode(f.ui.Combo1, 2);
+        QTest::keyClicks(f.ui.Text1, "N-404");
+        QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        QCOMPARE(f.idSupply, qint64(0));
+        QCOMPARE(lv2->count(), 0);
+        QVERIFY(f.ui.Text3->text().isEmpty());
+        QCOMPARE(f.noNota, QStringLiteral("N-001"));
+        QCOMPARE(f.totalDetail, QStringLiteral("Rp. 1.250.000"));
+
+        // A double-click on the empty list empties the header and nothing else.
+        QCOMPARE(lv1->count(), 0);
+        QTest::mouseDClick(lv1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(f.noNota.isEmpty());
+        QVERIFY(f.namaSupplier.toString().isEmpty());
+        QCOMPARE(f.ui.Label8->text(), QStringLiteral("Jumlah record data pembelian = 0 record."));
+        QVERIFY(fx.messages.empty());
+    }
+
+    void returningToTheWindowStartsOver()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx, {QStringLiteral("Transaksi Pembelian Produk")});
+        pilihMode(f.ui.Combo1, 1);
+        QTest::keyClicks(f.ui.Text1, "Makmur");
+        QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        dobelKlik(f.ui.ListView1, 0);
+        QCOMPARE(f.ui.ListView1->count(), 1);
+
+        // Another child window of the main window, then back.
+        fUtama::instance().ui.mSupply->trigger();
+        QVERIFY(fSupply::exists());
+        gui::Form::mdiArea()->setActiveSubWindow(f.subWindow());
+        QCOMPARE(gui::Form::activeForm(), static_cast<gui::Form*>(&f));
+        QCOMPARE(f.ui.Combo1->currentIndex(), -1);
+        QVERIFY(f.ui.Text1->text().isEmpty() && !f.ui.Text1->isEnabled());
+        QCOMPARE(f.ui.ListView1->count(), 3);
+        QCOMPARE(f.ui.Label8->text(), QStringLiteral("Jumlah record data pembelian = 3 record."));
+        QCOMPARE(f.ui.Text2->text(), kSemua);
+        QCOMPARE(f.ui.ListView2->count(), 0);
+        QVERIFY(f.noNota.isEmpty());
+        QVERIFY(f.polaCari.isEmpty() && f.kataKunci.isEmpty());
+
+        // Esc closes it; the menu opens a fresh one.
+        QTest::keyClick(f.ui.ListView1, Qt::Key_Escape);
+        QVERIFY(!fReportPembelianProduk::exists());
+        fUtama::instance().ui.mLapSupply->trigger();
+        QVERIFY(fReportPembelianProduk::exists());
+        QCOMPARE(fReportPembelianProduk::instance().ui.ListView1->count(), 3);
+    }
+};
+
+SARVEL_TEST_MAIN(FReportPembelianProdukTest)
+#include "test_fReportPembelianProduk.moc"
