@@ -1,0 +1,294 @@
+#include "reports/transactions/fReportPenjualanProduk.h"
+
+#include "core/Angka.h"
+#include "core/Module1.h"
+#include "core/Tanggal.h"
+#include "platform/ui/Handlers.h"
+#include "reports/TataLetak.h"
+
+#include <QMdiSubWindow>
+#include <QStyle>
+
+using namespace Module1;
+
+namespace {
+
+// Key, number, date, customer, total, payment and change of every sale whose
+// customer row exists.
+#define PILIH_DAFTAR                                                                                  \
+    "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "          \
+    "S.total_bayar - S.total_harga As angsul From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+
+// The same for the list prints, with tgl_jual as the list shows it: the date
+// as dd/MM/yyyy, then the time unless it is midnight; text that is not a
+// stored date is printed as it is.
+#define PILIH_CETAK                                                                                       \
+    "Select S.id_sales, S.no_nota, Case When S.tgl_jual Glob '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' " \
+    "Then substr(S.tgl_jual, 9, 2) || '/' || substr(S.tgl_jual, 6, 2) || '/' || substr(S.tgl_jual, 1, 4) || " \
+    "Case When length(S.tgl_jual) >= 19 And substr(S.tgl_jual, 12, 8) <> '00:00:00' "                       \
+    "Then ' ' || substr(S.tgl_jual, 12, 8) Else '' End Else S.tgl_jual End As tgl_jual, "                    \
+    "C.nm_customer, S.total_harga, S.total_bayar, S.total_bayar - S.total_harga As angsul "                  \
+    "From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+
+gui::ListModel::Row barisPenjualan(const db::Statement& st)
+{
+    return {QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
+                        laporan::Jumlah(st.columnInt64(4)), laporan::Jumlah(st.columnInt64(5)),
+                        laporan::Jumlah0(st.columnInt64(6)), QString::number(st.columnInt64(0))},
+            2};
+}
+
+gui::ListModel::Row barisDetail(const db::Statement& st)
+{
+    return {QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
+                        Angka::Plain(st.column(4).toDouble()), laporan::Jumlah0(st.columnInt64(5)),
+                        laporan::Jumlah0(st.columnInt64(6)), QString::number(st.columnInt64(0))},
+            1};
+}
+
+}  // namespace
+
+const char* const fReportPenjualanProduk::kPilihDaftar = PILIH_DAFTAR;
+const char* const fReportPenjualanProduk::kPilihCetak = PILIH_CETAK;
+
+fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<gui::Form&>(*this))
+{
+    ui.setupUi(this);
+    setCancelButton(ui.Command2);
+    // Image 1 and image 2 of the window's image list.
+    const QIcon satu = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon dua = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    ui.ListView1->setIcons({satu, dua});
+    ui.ListView2->setIcons({satu, dua});
+    const QLocale indonesia(QLocale::Indonesian, QLocale::Indonesia);
+    ui.DTPicker1->setLocale(indonesia);
+    ui.DTPicker2->setLocale(indonesia);
+
+    Kontrol k;
+    k.Combo1 = ui.Combo1;
+    k.Text1 = ui.Text1;
+    k.Command1 = ui.Command1;
+    k.DTPicker1 = ui.DTPicker1;
+    k.DTPicker2 = ui.DTPicker2;
+    k.ListView1 = ui.ListView1;
+    k.ListView2 = ui.ListView2;
+    k.Text2 = ui.Text2;
+    k.Text3 = ui.Text3;
+    k.Label8 = ui.Label8;
+    k.Command2 = ui.Command2;
+    Aturan a;
+    a.mode = {
+        {QStringLiteral("Tampilkan Semua"), Masukan::Tidak, [this] { TampilData(); TotalSemua(); }},
+        {QStringLiteral("Nama Pelanggan"), Masukan::KataKunci, [this] { CariPerPelanggan(); TotalPerPelanggan(); }},
+        {QStringLiteral("Nomer Nota"), Masukan::KataKunci, [this] { CariPerNota(); TotalPerNota(); }},
+        {QStringLiteral("Periode"), Masukan::Periode, [this] { if (CariPerPeriode()) TotalPerPeriode(); }},
+    };
+    a.labelJumlah = QStringLiteral("Jumlah record data penjualan = ");
+    a.labelKosong = QStringLiteral("Jumlah record data penjualan = 0 record.");
+    a.pickerDenganJam = true;
+    a.fokusPilihSemua = ui.Command1;
+    a.fokusCariSemua = ui.Command1;
+    pasang(k, std::move(a));
+
+    // C&etak!
+    gui::on(ui.Command3, &QPushButton::clicked, [this] { Command3_Click(); });
+}
+
+void fReportPenjualanProduk::Form_Load()
+{
+    AturKolom();
+    Bersihkan();
+    TampilData();
+    TotalSemua();
+    ui.Combo1->setFocus();
+}
+
+// Coming back to the window changes nothing in it; only its first showing
+// maximises it in the main window.
+void fReportPenjualanProduk::Form_Activate()
+{
+    if (!dimaksimalkan_ && subWindow()) {
+        dimaksimalkan_ = true;
+        subWindow()->showMaximized();
+    }
+}
+
+void fReportPenjualanProduk::Form_Resize()
+{
+    tata::EmpatFrame k;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.Frame4 = ui.Frame4;
+    k.ListView1 = ui.ListView1;
+    k.ListView2 = ui.ListView2;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label3 = ui.Label3;
+    k.TotalAtas = ui.Text2;
+    k.LabelAtas = ui.Label6;
+    k.TotalBawah = ui.Text3;
+    k.LabelBawah = ui.Label7;
+    k.a1 = 345;
+    k.a2 = 525;
+    k.a3 = 705;
+    k.b1 = 1050;
+    k.b2 = 5460;
+    k.b3 = 6180;
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::LebarDulu));
+}
+
+void fReportPenjualanProduk::AturKolom()
+{
+    ui.ListView1->setColumns({
+        {QStringLiteral("Nomer Nota"), 2500, Qt::AlignLeft},
+        {QStringLiteral("Tanggal Penjualan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Nama Pelanggan"), 3000, Qt::AlignLeft},
+        {QStringLiteral("Total Harga"), 1500, Qt::AlignRight},
+        {QStringLiteral("Total Bayar"), 1500, Qt::AlignRight},
+        {QStringLiteral("Uang Kembali"), 1500, Qt::AlignRight},
+        {QStringLiteral("KdSales"), 0, Qt::AlignLeft},
+    });
+    ui.ListView2->setColumns({
+        {QStringLiteral("Nama Produk"), 6000, Qt::AlignLeft},
+        {QStringLiteral("Kategori"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Satuan"), 2000, Qt::AlignLeft},
+        {QStringLiteral("Qty Jual"), 1500, Qt::AlignRight},
+        {QStringLiteral("Harga Satuan"), 2000, Qt::AlignRight},
+        {QStringLiteral("Total Harga"), 2000, Qt::AlignRight},
+        {QStringLiteral("id_sales"), 0, Qt::AlignLeft},
+    });
+}
+
+void fReportPenjualanProduk::LupakanPilihan()
+{
+    idSales = 0;
+}
+
+void fReportPenjualanProduk::BersihkanNota()
+{
+    noNota.clear();
+    tglJual = QString();
+    namaCustomer = QString();
+    totalHarga = QString();
+    totalBayar = QString();
+}
+
+// ---- the sales list
+
+void fReportPenjualanProduk::TampilData()
+{
+    IsiDaftar("Select count(*) From Sales", {}, PILIH_DAFTAR "Order By S.id_sales", {}, barisPenjualan);
+}
+
+void fReportPenjualanProduk::CariPerPelanggan()
+{
+    IsiDaftar("Select count(*) From Customer Where nm_customer Like ?", {polaCari},
+              PILIH_DAFTAR "Where C.nm_customer Like ? Order By S.id_sales", {polaCari}, barisPenjualan);
+}
+
+void fReportPenjualanProduk::CariPerNota()
+{
+    IsiDaftar("Select count(*) From Sales Where no_nota = ?", {kataKunci},
+              PILIH_DAFTAR "Where S.no_nota = ? Order By S.id_sales", {kataKunci}, barisPenjualan);
+}
+
+// The count line follows every search, the period's too, so it always
+// counts what the list shows.
+bool fReportPenjualanProduk::CariPerPeriode()
+{
+    if (!PeriksaPeriode()) return false;
+    const QVariantList periode{awalPeriode(), akhirPeriode()};
+    IsiDaftar("Select count(*) From Sales Where tgl_jual Between ? And ?", periode,
+              PILIH_DAFTAR "Where S.tgl_jual Between ? And ? Order By S.id_sales", periode, barisPenjualan);
+    return true;
+}
+
+// ---- totals
+
+void fReportPenjualanProduk::TotalSemua()
+{
+    IsiTotal("Select count(*) From Sales", {}, "Select Sum(total_harga) From Sales", {});
+}
+
+void fReportPenjualanProduk::TotalPerPelanggan()
+{
+    IsiTotal("Select count(*) From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+             "Where C.nm_customer Like ?",
+             {polaCari},
+             "Select Sum(S.total_harga) From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+             "Where C.nm_customer Like ?",
+             {polaCari});
+}
+
+void fReportPenjualanProduk::TotalPerNota()
+{
+    IsiTotal("Select count(*) From Sales Where no_nota = ?", {kataKunci},
+             "Select Sum(total_harga) From Sales Where no_nota = ?", {kataKunci});
+}
+
+void fReportPenjualanProduk::TotalPerPeriode()
+{
+    const QVariantList periode{awalPeriode(), akhirPeriode()};
+    IsiTotal("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode,
+             "Select Sum(total_harga) From Sales Where tgl_jual Between ? And ?", periode);
+}
+
+// ---- the double-clicked sale
+
+void fReportPenjualanProduk::PilihNota(qint64 id)
+{
+    idSales = id;
+    AmbilDataNota();
+    TampilDetailNota();
+    TotalDetailNota();
+}
+
+void fReportPenjualanProduk::AmbilDataNota()
+{
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    if (laporan::Hitung("Select count(*) From Sales Where id_sales = ?", {idSales}) == 0) return;
+    db::Statement st = laporan::Siapkan(
+        "Select S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar From Sales S "
+        "Inner Join Customer C On C.id_customer = S.id_customer Where S.id_sales = ?",
+        {idSales});
+    if (!st.step()) return;
+    noNota = st.columnText(0);
+    const QDateTime tgl = Tanggal::FromDb(st.columnText(1));
+    tglJual = tgl.isValid() ? QVariant(tgl) : QVariant(st.columnText(1));
+    namaCustomer = st.columnText(2);
+    totalHarga = st.columnInt64(3);
+    totalBayar = st.columnInt64(4);
+}
+
+void fReportPenjualanProduk::TampilDetailNota()
+{
+    IsiDetail("Select count(*) From Detail_Sales Where id_sales = ?", {idSales},
+              "Select D.id_sales, B.nm_barang, K.nm_kategori, T.nm_satuan, D.cacah_jual, D.harga_satuan, "
+              "D.total_harga From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales "
+              "Inner Join Barang B On B.id_barang = D.id_barang "
+              "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+              "Inner Join Satuan T On T.id_satuan = B.id_satuan Where D.id_sales = ? Order By D.id_barang",
+              {idSales}, barisDetail);
+}
+
+void fReportPenjualanProduk::TotalDetailNota()
+{
+    ui.Text3->clear();
+    totalDetail.clear();
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    if (laporan::Hitung("Select count(*) From Detail_Sales Where id_sales = ?", {idSales}) == 0) return;
+    const qint64 jumlah = laporan::Hitung("Select Sum(total_harga) From Detail_Sales Where id_sales = ?", {idSales});
+    totalDetail = QStringLiteral("Rp. ") + laporan::Jumlah0(jumlah);
+    ui.Text3->setText(totalDetail + QStringLiteral(",-"));
+}
+
+// C&etak!
+void fReportPenjualanProduk::Command3_Click()
+{
+    CetakLaporan();
+}
+// The prints come with the report runtime.
+void fReportPenjualanProduk::CetakLaporan() {}
