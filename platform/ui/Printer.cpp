@@ -26,27 +26,54 @@ bool wantsFixedPitch(const QString& name)
 
 }  // namespace
 
-QFont PrintFont(const PrintJob& job, bool bold)
+QFont InstalledFont(const QString& name)
 {
-    QFont f(job.fontName);
-    if (wantsFixedPitch(job.fontName) && !QFontDatabase::hasFamily(job.fontName)) {
-        // Not installed: an installed family of the same widths ("Liberation
-        // Mono" and "Cousine" are metric twins of "Courier New"), else the
-        // system's fixed font. Never a proportional face: the columns of a
-        // receipt must line up.
-        static const char* const kGanti[] = {"Liberation Mono", "Cousine",         "Nimbus Mono PS",
-                                             "Courier",         "DejaVu Sans Mono", "Noto Sans Mono"};
-        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        for (const char* nama : kGanti) {
+    if (QFontDatabase::hasFamily(name)) return QFont(name);
+    struct Twins {
+        bool (*matches)(const QString&);
+        std::initializer_list<const char*> families;
+        QFontDatabase::SystemFont fallback;
+        QFont::StyleHint hint;
+    };
+    // "Liberation Mono" and "Cousine" are metric twins of "Courier New",
+    // "Liberation Sans" and "Arimo" of "Arial", "Liberation Serif" and "Tinos"
+    // of "Times New Roman".
+    static const Twins kTwins[] = {
+        {wantsFixedPitch,
+         {"Liberation Mono", "Cousine", "Nimbus Mono PS", "Courier", "DejaVu Sans Mono", "Noto Sans Mono"},
+         QFontDatabase::FixedFont,
+         QFont::TypeWriter},
+        {[](const QString& n) { return n.contains(QStringLiteral("Times"), Qt::CaseInsensitive); },
+         {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"},
+         QFontDatabase::GeneralFont,
+         QFont::Serif},
+        {[](const QString&) { return true; },
+         {"Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica", "DejaVu Sans"},
+         QFontDatabase::GeneralFont,
+         QFont::SansSerif},
+    };
+    for (const Twins& t : kTwins) {
+        if (!t.matches(name)) continue;
+        QFont f = QFontDatabase::systemFont(t.fallback);
+        for (const char* nama : t.families) {
             const QString family = QString::fromLatin1(nama);
             if (QFontDatabase::hasFamily(family)) {
                 f = QFont(family);
                 break;
             }
         }
-        f.setStyleHint(QFont::TypeWriter);
-        f.setFixedPitch(true);
+        f.setStyleHint(t.hint);
+        if (t.hint == QFont::TypeWriter) f.setFixedPitch(true);
+        return f;
     }
+    return QFont(name);
+}
+
+QFont PrintFont(const PrintJob& job, bool bold)
+{
+    // A fixed-pitch name that is not installed never gives a proportional
+    // face: the columns of a receipt must line up.
+    QFont f = InstalledFont(job.fontName);
     f.setPointSizeF(job.pointSize);
     f.setBold(bold);
     return f;

@@ -5,6 +5,8 @@
 #include "core/Password.h"
 #include "core/Pesan.h"
 #include "core/Setup.h"
+#include "platform/report/DataReport.h"
+#include "platform/report/DeBarang.h"
 #include "shell/fUtama.h"
 
 #include <QFile>
@@ -59,6 +61,7 @@ Fixture::Fixture() : dir_(std::make_unique<QTemporaryDir>())
         printed.push_back(job);
         return true;
     });
+    rpt::setPrintHandler([this](const rpt::PrintCall& c, const rpt::Pagination&) { reportPrints.push_back(c); });
     gui::Form::setShowHook([this](gui::Form* f) { onShown(f); });
 }
 
@@ -66,11 +69,14 @@ Fixture::~Fixture()
 {
     gui::Form::setShowHook({});
     gui::Form::destroyAll();
+    rpt::CloseAllPreviews();
+    rpt::DeBarang().closeAll();
     delete fUtama::existing();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gui::setMsgBoxHandler({});
     gui::setFileDialogHandler({});
     gui::setPrinterHandler({});
+    rpt::setPrintHandler({});
     closeDb();
     resetSharedState();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Printer.h"
@@ -62,6 +63,8 @@ public:
     // ---- the printer
     bool printerPresent = true;
     std::vector<gui::PrintJob> printed;
+    // Prints asked for from a report preview (the print dialog is not shown).
+    std::vector<rpt::PrintCall> reportPrints;
 
     // ---- windows: run fn once, when the next window of type T is shown
     // (for a modal window, before its caller starts waiting for it).
