@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 
+#include <limits>
+
 using namespace Module1;
 
 namespace {
@@ -22,13 +24,25 @@ namespace {
 // The same for the list prints, with tgl_jual as the list shows it: the date
 // as dd/MM/yyyy, then the time unless it is midnight; text that is not a
 // stored date is printed as it is.
-#define PILIH_CETAK                                                                                       \
+#define KOLOM_CETAK                                                                                       \
     "Select S.id_sales, S.no_nota, Case When S.tgl_jual Glob '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' " \
     "Then substr(S.tgl_jual, 9, 2) || '/' || substr(S.tgl_jual, 6, 2) || '/' || substr(S.tgl_jual, 1, 4) || " \
     "Case When length(S.tgl_jual) >= 19 And substr(S.tgl_jual, 12, 8) <> '00:00:00' "                       \
     "Then ' ' || substr(S.tgl_jual, 12, 8) Else '' End Else S.tgl_jual End As tgl_jual, "                    \
-    "C.nm_customer, S.total_harga, S.total_bayar, S.total_bayar - S.total_harga As angsul "                  \
-    "From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+    "C.nm_customer, S.total_harga, S.total_bayar, S.total_bayar - S.total_harga As angsul "
+
+// The customer search starts from the matching customers and reaches their
+// sales through the customer index, instead of reading every sale (the cross
+// join fixes that order of the two tables).
+#define PILIH_PER_PELANGGAN                                                                           \
+    "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "          \
+    "S.total_bayar - S.total_harga As angsul From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
+
+// Rows of a list that can hold every sale are read by key in slices of this
+// many, each slice its own statement: the database's read lock is let go
+// between slices, so a till that stores a sale meanwhile waits for one slice
+// at most, not for the whole list.
+constexpr qint64 kIrisan = 20000;
 
 gui::ListModel::Row barisPenjualan(const db::Statement& st)
 {
@@ -49,7 +63,10 @@ gui::ListModel::Row barisDetail(const db::Statement& st)
 }  // namespace
 
 const char* const fReportPenjualanProduk::kPilihDaftar = PILIH_DAFTAR;
-const char* const fReportPenjualanProduk::kPilihCetak = PILIH_CETAK;
+const char* const fReportPenjualanProduk::kPilihCetak =
+    KOLOM_CETAK "From Sales S Inner Join Customer C On C.id_customer = S.id_customer ";
+const char* const fReportPenjualanProduk::kPilihCetakPerPelanggan =
+    KOLOM_CETAK "From Customer C Cross Join Sales S On S.id_customer = C.id_customer ";
 
 fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<gui::Form&>(*this))
 {
@@ -176,15 +193,45 @@ void fReportPenjualanProduk::BersihkanNota()
 
 // ---- the sales list
 
+// ListView1 emptied and, when the test counts rows, filled by key slices of
+// sqlIrisan (its filter's values, then the last key read and the slice size,
+// ordered by key); then the count line.
+void fReportPenjualanProduk::IsiPerIrisan(const char* sqlUji, const QVariantList& paramUji, const char* sqlIrisan,
+                                          const QVariantList& param)
+{
+    ui.ListView1->clear();
+    std::vector<gui::ListModel::Row> rows;
+    {
+        laporan::Koneksi k;
+        const qint64 n = k.buka ? laporan::Hitung(sqlUji, paramUji) : 0;
+        if (n > 0) {
+            rows.reserve(size_t(n));
+            qint64 terakhir = std::numeric_limits<qint64>::min();
+            for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
+                dibaca = 0;
+                db::Statement st = laporan::Siapkan(sqlIrisan, param + QVariantList{terakhir, kIrisan});
+                while (st.step()) {
+                    rows.push_back(barisPenjualan(st));
+                    terakhir = st.columnInt64(0);
+                    ++dibaca;
+                }
+            }
+        }
+    }
+    if (!rows.empty()) ui.ListView1->addRows(std::move(rows));
+    SetLabelJumlah();
+}
+
 void fReportPenjualanProduk::TampilData()
 {
-    IsiDaftar("Select count(*) From Sales", {}, PILIH_DAFTAR "Order By S.id_sales", {}, barisPenjualan);
+    IsiPerIrisan("Select count(*) From Sales", {},
+                 PILIH_DAFTAR "Where S.id_sales > ? Order By S.id_sales Limit ?", {});
 }
 
 void fReportPenjualanProduk::CariPerPelanggan()
 {
     IsiDaftar("Select count(*) From Customer Where nm_customer Like ?", {polaCari},
-              PILIH_DAFTAR "Where C.nm_customer Like ? Order By S.id_sales", {polaCari}, barisPenjualan);
+              PILIH_PER_PELANGGAN "Where C.nm_customer Like ? Order By S.id_sales", {polaCari}, barisPenjualan);
 }
 
 void fReportPenjualanProduk::CariPerNota()
@@ -199,8 +246,9 @@ bool fReportPenjualanProduk::CariPerPeriode()
 {
     if (!PeriksaPeriode()) return false;
     const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiDaftar("Select count(*) From Sales Where tgl_jual Between ? And ?", periode,
-              PILIH_DAFTAR "Where S.tgl_jual Between ? And ? Order By S.id_sales", periode, barisPenjualan);
+    IsiPerIrisan("Select count(*) From Sales Where tgl_jual Between ? And ?", periode,
+                 PILIH_DAFTAR "Where S.tgl_jual Between ? And ? And S.id_sales > ? Order By S.id_sales Limit ?",
+                 periode);
     return true;
 }
 
@@ -213,10 +261,10 @@ void fReportPenjualanProduk::TotalSemua()
 
 void fReportPenjualanProduk::TotalPerPelanggan()
 {
-    IsiTotal("Select count(*) From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+    IsiTotal("Select count(*) From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
              "Where C.nm_customer Like ?",
              {polaCari},
-             "Select Sum(S.total_harga) From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+             "Select Sum(S.total_harga) From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
              "Where C.nm_customer Like ?",
              {polaCari});
 }
@@ -290,5 +338,3 @@ void fReportPenjualanProduk::Command3_Click()
 {
     CetakLaporan();
 }
-// The prints come with the report runtime.
-void fReportPenjualanProduk::CetakLaporan() {}

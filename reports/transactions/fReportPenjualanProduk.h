@@ -33,9 +33,11 @@ public:
     QVariant totalBayar;
 
     // The sales lists' select list and join; the list prints read the same
-    // columns (tgl_jual there in the form the list shows).
+    // columns (tgl_jual there in the form the list shows), the customer's
+    // print from the matching customers on.
     static const char* const kPilihDaftar;
     static const char* const kPilihCetak;
+    static const char* const kPilihCetakPerPelanggan;
 
 protected:
     void Form_Load() override;
@@ -48,6 +50,8 @@ protected:
 
 private:
     void AturKolom();
+    void IsiPerIrisan(const char* sqlUji, const QVariantList& paramUji, const char* sqlIrisan,
+                      const QVariantList& param);
     void TampilData();
     void CariPerPelanggan();
     void CariPerNota();

@@ -253,6 +253,38 @@ private Q_SLOTS:
         QCOMPARE(f.kataKunci, kata);
     }
 
+    // A list longer than the slices it is read in: whole, in key order, once
+    // each; the period list the same.
+    void aLongListIsWholeAndInOrder()
+    {
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        const int n = 45001;
+        {
+            db::Transaction tr(fx.db());
+            db::Statement st = fx.db().prepare(
+                "Insert Into Sales (id_sales, no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                "Values (?, ?, '2024-08-01 12:00:00', ?, 1, 1)");
+            for (int i = 0; i < n; ++i) st.execute({qint64(1000 + 2 * i), QStringLiteral("B%1").arg(i), toko.ani});
+            tr.commit();
+        }
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        QCOMPARE(f.ui.ListView1->count(), n + 4);
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(n + 4));
+        const QStringList k = kunci(f.ui.ListView1);
+        for (int i = 1; i < k.size(); ++i) QVERIFY(k[i - 1].toLongLong() < k[i].toLongLong());
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 1.690.501,-"));
+
+        pilihMode(f.ui.Combo1, 3);
+        f.ui.DTPicker1->setDate(QDate(2024, 6, 1));
+        f.ui.DTPicker2->setDate(QDate(2024, 8, 1));
+        cari(f);
+        QCOMPARE(f.ui.ListView1->count(), n + 1);
+        QCOMPARE(f.ui.ListView1->text(0, 6), QStringLiteral("7"));
+        QCOMPARE(f.ui.ListView1->text(n, 6), QString::number(1000 + 2 * (n - 1)));
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(n + 1));
+    }
+
     void refusedSearchesKeepTheList()
     {
         Fixture fx;
