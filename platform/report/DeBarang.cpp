@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace rpt {
 
@@ -122,32 +123,33 @@ void Recordset::open(db::Connection& c, const QString& sql, const QVariantList& 
 
     const int n = sqlite3_column_count(st);
     QStringList columns;
-    for (int i = 0; i < n; ++i) columns << QString::fromUtf8(sqlite3_column_name(st, i));
+    // Only a column that may hold decimals is asked for its value's type.
+    std::vector<char> mayBeReal(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        columns << QString::fromUtf8(sqlite3_column_name(st, i));
+        const char* decl = sqlite3_column_decltype(st, i);
+        mayBeReal[size_t(i)] = !decl || !(sqlite3_stricmp(decl, "INTEGER") == 0 || sqlite3_stricmp(decl, "TEXT") == 0);
+    }
     auto rows = std::make_shared<Rows>(columns);
     char buf[40];
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_NULL:
-                rows->appendCell(nullptr, 0);
-                break;
-            case SQLITE_FLOAT: {
+            if (mayBeReal[size_t(i)] && sqlite3_column_type(st, i) == SQLITE_FLOAT) {
                 // A whole number prints without decimals, as the value's text does.
                 const double d = sqlite3_column_double(st, i);
                 int len;
                 if (std::floor(d) == d && std::fabs(d) < 9.0e15) len = std::snprintf(buf, sizeof buf, "%.0f", d);
                 else len = std::snprintf(buf, sizeof buf, "%.15g", d);
                 rows->appendCell(buf, len);
-                break;
+                continue;
             }
-            default: {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                rows->appendCell(t, sqlite3_column_bytes(st, i));
-            }
-            }
+            // Null gives the empty text.
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            rows->appendCell(t, t ? sqlite3_column_bytes(st, i) : 0);
         }
     }
     if (rc != SQLITE_DONE) fail(h, rc);
+    rows->finish();
     rows_ = std::move(rows);
     open_ = true;
 }

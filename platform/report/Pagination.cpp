@@ -234,24 +234,36 @@ void Render(QPainter& p, const Page& page, double scale)
 {
     p.save();
     const double dpi = p.device() ? p.device()->logicalDpiY() : 96.0;
+    // A page uses two or three fonts: made once per page.
+    std::vector<std::pair<FontSpec, QFont>> fonts;
+    auto fontFor = [&](const FontSpec& spec) -> const QFont& {
+        for (const auto& [s, f] : fonts)
+            if (s == spec) return f;
+        QFont f = ReportFont(spec);
+        // Points on paper: 20 twips each, whatever the device's resolution.
+        f.setPointSizeF(std::max(0.5, spec.size * 20.0 * scale * 72.0 / dpi));
+        fonts.emplace_back(spec, f);
+        return fonts.back().second;
+    };
     for (const PlacedItem& it : page.items) {
         const QRectF r(it.rect.x() * scale, it.rect.y() * scale, it.rect.width() * scale, it.rect.height() * scale);
         switch (it.kind) {
         case PlacedItem::Text: {
-            QFont f = ReportFont(it.font);
-            // Points on paper: 20 twips each, whatever the device's resolution.
-            f.setPointSizeF(std::max(0.5, it.font.size * 20.0 * scale * 72.0 / dpi));
-            p.setFont(f);
+            p.setFont(fontFor(it.font));
             p.setPen(it.color);
             p.drawText(r, int(it.align | Qt::AlignTop | Qt::TextSingleLine), it.text);
             break;
         }
         case PlacedItem::Line: {
+            // A hairline of a whole number of device pixels, on a pixel row,
+            // so the rules of a list look alike on screen.
+            const double w = std::max(1.0, std::round(15.0 * scale));
             QPen pen(it.color);
-            pen.setWidthF(std::max(1.0, 15.0 * scale));
+            pen.setWidthF(w);
             pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
-            p.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top() + r.height()));
+            const double y = std::floor(r.top()) + w / 2;
+            p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y + std::round(r.height())));
             break;
         }
         case PlacedItem::Rect:

@@ -1,6 +1,7 @@
 #include "platform/ui/Printer.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -26,7 +27,9 @@ bool wantsFixedPitch(const QString& name)
 
 }  // namespace
 
-QFont InstalledFont(const QString& name)
+namespace {
+
+QFont resolveFont(const QString& name)
 {
     if (QFontDatabase::hasFamily(name)) return QFont(name);
     struct Twins {
@@ -67,6 +70,17 @@ QFont InstalledFont(const QString& name)
         return f;
     }
     return QFont(name);
+}
+
+}  // namespace
+
+QFont InstalledFont(const QString& name)
+{
+    // Looking a family up is slow; a report draws thousands of texts.
+    static QHash<QString, QFont> known;
+    auto it = known.constFind(name);
+    if (it == known.constEnd()) it = known.insert(name, resolveFont(name));
+    return it.value();
 }
 
 QFont PrintFont(const PrintJob& job, bool bold)
