@@ -10,10 +10,12 @@ namespace rpt {
 
 namespace {
 
+// Lives until the program ends and is never torn down: a preview still open
+// then goes with the application, not after it.
 std::map<QString, std::unique_ptr<DataReport>>& registry()
 {
-    static std::map<QString, std::unique_ptr<DataReport>> r;
-    return r;
+    static auto* r = new std::map<QString, std::unique_ptr<DataReport>>;
+    return *r;
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ DataReport::DataReport(std::shared_ptr<const Design> design)
 
 DataReport::~DataReport()
 {
-    delete preview_.data();
+    if (preview_) preview_->deleteLater();
 }
 
 void DataReport::setCaption(const QString& section, const QString& control, const QString& text)
@@ -61,6 +63,10 @@ void DataReport::Show()
     pending_ = Overrides();
     shownOrientation_ = pendingOrientation_;
     pendingOrientation_ = design_->orientation;
+    // A report wider than the portrait paper is turned, so no column is cut off.
+    const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Point) * 20;
+    if (shownOrientation_ == QPageLayout::Portrait && design_->reportWidth + 2 * design_->margins > portrait.width())
+        shownOrientation_ = QPageLayout::Landscape;
     layOut();
 }
 

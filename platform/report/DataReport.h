@@ -36,7 +36,8 @@ public:
     // Reads the bound recordset's rows, lays them out with this print's
     // settings and shows the maximised modeless preview (the open preview of an
     // earlier print shows the new pages). The settings are then spent: the
-    // next print starts from the design's own.
+    // next print starts from the design's own. A design wider than a portrait
+    // page (width and margins) is shown landscape.
     void Show();
     // Reads the recordset again and redraws the preview, with the settings of
     // the last Show.

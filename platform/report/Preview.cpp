@@ -127,6 +127,8 @@ private:
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, also while a preview is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

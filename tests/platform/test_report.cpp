@@ -349,13 +349,18 @@ private Q_SLOTS:
         QVERIFY(t.contains(QStringLiteral("3")));   // "%P" of the header
         QCOMPARE(r.pagination()->orientation(), QPageLayout::Landscape);
 
-        // A print that sets nothing is in the design's own orientation.
+        // A print that sets nothing: this design is too wide for portrait paper,
+        // so it is turned rather than cut off; a narrow one stays as designed.
         QVERIFY(BukaKoneksi());
         rpt::DeBarang().rsDaftarPembelian.open(koneksi, semua);
         r.Show();
         rpt::DeBarang().rsDaftarPembelian.close();
+        auto& sempit = rpt::Report(QStringLiteral("UjiSempit"));
+        sempit.Show();
         TutupKoneksi();
-        QCOMPARE(r.pagination()->orientation(), QPageLayout::Portrait);
+        QCOMPARE(r.pagination()->orientation(), QPageLayout::Landscape);
+        QCOMPARE(sempit.pagination()->orientation(), QPageLayout::Portrait);
+        QCOMPARE(sempit.pagination()->pageCount(), 1);
 
         // A misspelt control is a fault of the print, not a silent no-op.
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
@@ -426,6 +431,19 @@ private Q_SLOTS:
         QCOMPARE(fx.messages.size(), before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!r.preview());
+
+        // A design without a close handler leaves its recordset alone.
+        QVERIFY(BukaKoneksi());
+        auto& detail = rpt::DeBarang().rsDetailPembelian;
+        detail.open(koneksi, rpt::DefaultQuery(QStringLiteral("DetailPembelian")));
+        TutupKoneksi();
+        auto& sempit = rpt::Report(QStringLiteral("UjiSempit"));
+        sempit.Show();
+        QVERIFY(sempit.isShown());
+        sempit.closePreview();
+        QVERIFY(!sempit.isShown());
+        QVERIFY(detail.isOpen());
+        detail.close();
     }
 
     void pagesRenderTheSameOnAnyDevice()
