@@ -92,10 +92,10 @@ qint64 scalar(sqlite3* h, const char* sql)
     return v;
 }
 
-// The total: the count that decides, then the sum.
+// The total: the test that decides, then the sum.
 qint64 total(sqlite3* h)
 {
-    if (scalar(h, "Select count(*) From Supply") == 0) return 0;
+    if (scalar(h, "Select Exists (Select 1 From Supply)") == 0) return 0;
     return scalar(h, "Select Sum(total_tagihan) From Supply");
 }
 

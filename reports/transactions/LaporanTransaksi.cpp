@@ -18,9 +18,6 @@ using namespace Module1;
 
 namespace {
 
-const QString kMask = QStringLiteral("###,###,###");
-const QString kMask0 = QStringLiteral("###,###,##0");
-
 bool digit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -65,14 +62,29 @@ qint64 Hitung(const char* sql, const QVariantList& params)
     return st.step() && !st.isNull(0) ? st.columnInt64(0) : 0;
 }
 
+// The amount grouped by three with ".", built in one go: a list of a hundred
+// thousand purchases formats three hundred thousand of them. The same text
+// as Angka::Format gives.
 QString Jumlah(qint64 v)
 {
-    return Angka::FormatOrZero(v, kMask);
+    if (v == 0) return QStringLiteral("0");
+    char16_t buf[32];
+    int pos = 32;
+    quint64 m = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    int digits = 0;
+    while (m > 0) {
+        if (digits > 0 && digits % 3 == 0) buf[--pos] = u'.';
+        buf[--pos] = char16_t(u'0' + m % 10);
+        m /= 10;
+        ++digits;
+    }
+    if (v < 0) buf[--pos] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buf + pos), 32 - pos);
 }
 
 QString Jumlah0(qint64 v)
 {
-    return Angka::Format(v, kMask0);
+    return Jumlah(v);   // "###,###,##0": the same text, zero included
 }
 
 QString TanggalPanjang(const QString& t)
@@ -80,7 +92,11 @@ QString TanggalPanjang(const QString& t)
     if (!tanggalTersimpan(t)) return t;
     const int bulan = (t[5].unicode() - '0') * 10 + (t[6].unicode() - '0');
     if (bulan < 1 || bulan > 12) return t;
-    return t.mid(8, 2) + QLatin1Char(' ') + kBulan[bulan - 1] + QLatin1Char(' ') + t.left(4);
+    const QStringView v(t);
+    QString out;
+    out.reserve(20);
+    out.append(v.mid(8, 2)).append(QLatin1Char(' ')).append(kBulan[bulan - 1]).append(QLatin1Char(' ')).append(v.left(4));
+    return out;
 }
 
 QString TanggalPanjang(const QDate& d)

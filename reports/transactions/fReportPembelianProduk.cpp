@@ -195,7 +195,7 @@ bool fReportPembelianProduk::CariPerPeriode()
 
 void fReportPembelianProduk::TotalSemua()
 {
-    IsiTotal("Select count(*) From Supply", {}, "Select Sum(total_tagihan) From Supply", {});
+    IsiTotal("Select Exists (Select 1 From Supply)", {}, "Select Sum(total_tagihan) From Supply", {});
 }
 
 void fReportPembelianProduk::TotalPerSupplier()
@@ -218,7 +218,7 @@ void fReportPembelianProduk::TotalPerNota()
 void fReportPembelianProduk::TotalPerPeriode()
 {
     const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiTotal("Select count(*) From Supply Where tgl_nota Between ? And ?", periode,
+    IsiTotal("Select Exists (Select 1 From Supply Where tgl_nota Between ? And ?)", periode,
              "Select Sum(total_tagihan) From Supply Where tgl_nota Between ? And ?", periode);
 }
 

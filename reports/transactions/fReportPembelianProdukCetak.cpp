@@ -1,7 +1,11 @@
 // The prints of the purchase report: what the search mode is about, shown as
 // a preview from which the user prints.
+#include "core/Angka.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "core/Tanggal.h"
+#include "platform/report/DataReport.h"
+#include "platform/report/DeBarang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
 
 using namespace Module1;
@@ -9,6 +13,27 @@ using namespace Module1;
 namespace {
 
 const QString kInformasi = QStringLiteral("Informasi");
+const QString kDaftar = QStringLiteral("CetakDaftarPembelian");
+const QString kSection2 = QStringLiteral("Section2");
+
+// A print's recordset is closed again on every way out of the print.
+struct TutupSetelahCetak {
+    rpt::Recordset& rs;
+    ~TutupSetelahCetak() { rs.close(); }
+};
+
+// Opens the command's recordset afresh with the print's query.
+rpt::Recordset& buka(rpt::Recordset& rs, const QString& sql, const QVariantList& params = {})
+{
+    if (rs.isOpen()) rs.close();
+    rs.open(koneksi, sql, params);
+    return rs;
+}
+
+QString rupiah0(qint64 v)
+{
+    return QStringLiteral("Rp. ") + Angka::Format(v, QStringLiteral("###,###,##0")) + QStringLiteral(",-");
+}
 
 }  // namespace
 
@@ -56,7 +81,101 @@ void fReportPembelianProduk::CetakLaporan()
     }
 }
 
-void fReportPembelianProduk::CetakSemua() {}
-void fReportPembelianProduk::CetakPerSupplier() {}
-void fReportPembelianProduk::CetakPerNota() {}
-void fReportPembelianProduk::CetakPerPeriode() {}
+// Every purchase.
+void fReportPembelianProduk::CetakSemua()
+{
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    if (laporan::Hitung("Select count(*) From Supply") == 0) return;
+    auto& rs = rpt::DeBarang().rsDaftarPembelian;
+    TutupSetelahCetak tutup{rs};
+    buka(rs, QLatin1String(kPilihDaftar) + QLatin1String("Order By S1.id_supply"));
+    auto& r = rpt::Report(kDaftar);
+    r.setLandscape();
+    r.Show();
+}
+
+// The purchases of the suppliers whose name matches the search.
+void fReportPembelianProduk::CetakPerSupplier()
+{
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    if (laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari}) == 0) return;
+    auto& rs = rpt::DeBarang().rsDaftarPembelian;
+    TutupSetelahCetak tutup{rs};
+    buka(rs, QLatin1String(kPilihDaftar) + QLatin1String("Where S2.nm_supplier Like ? Order By S1.id_supply"),
+         {polaCari});
+    auto& r = rpt::Report(kDaftar);
+    r.setLandscape();
+    r.Show();
+    r.Refresh();
+}
+
+// The double-clicked purchase: its header as stored now, its lines and their
+// total. The header is read by the purchase's key, so it is always the
+// purchase whose lines are printed.
+void fReportPembelianProduk::CetakPerNota()
+{
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    QString nota, tanggal, supplier;
+    qint64 tagihan = 0, sudah = 0, kurang = 0;
+    {
+        db::Statement st = laporan::Siapkan(
+            "Select S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, S1.kurang_bayar "
+            "From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier Where S1.id_supply = ?",
+            {idSupply});
+        if (!st.step()) return;   // the purchase is gone meanwhile: nothing to print
+        nota = st.columnText(0);
+        tanggal = laporan::TanggalPanjang(st.columnText(1));
+        supplier = st.columnText(2);
+        tagihan = st.columnInt64(3);
+        sudah = st.columnInt64(4);
+        kurang = st.columnInt64(5);
+    }
+
+    auto& rs = rpt::DeBarang().rsDetailPembelian;
+    TutupSetelahCetak tutup{rs};
+    // Quantities as the shop writes them: 2,5.
+    buka(rs,
+         QStringLiteral("Select B.nm_barang, K.nm_kategori, S.nm_satuan, "
+                        "Replace(Cast(D.jumlah_barang As Text), '.', ',') As jumlah_barang, D.harga_satuan, "
+                        "D.total_harga From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
+                        "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+                        "Inner Join Satuan S On S.id_satuan = B.id_satuan "
+                        "Where D.id_supply = ? Order By D.id_barang"),
+         {idSupply});
+    auto& r = rpt::Report(QStringLiteral("CetakPembelianByNota"));
+    r.setCaption(kSection2, QStringLiteral("Label22"), nota);
+    r.setCaption(kSection2, QStringLiteral("Label23"), tanggal);
+    r.setCaption(kSection2, QStringLiteral("Label24"), supplier);
+    r.setCaption(kSection2, QStringLiteral("Label25"), rupiah0(tagihan));
+    r.setCaption(kSection2, QStringLiteral("Label26"), rupiah0(sudah));
+    r.setCaption(kSection2, QStringLiteral("Label27"), rupiah0(kurang));
+    r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), totalDetail);
+    r.setLandscape();
+    r.Show();
+    r.Refresh();
+}
+
+// The purchases of the pickers' period as they stand now.
+void fReportPembelianProduk::CetakPerPeriode()
+{
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    auto& rs = rpt::DeBarang().rsDaftarPembelian;
+    TutupSetelahCetak tutup{rs};
+    buka(rs, QLatin1String(kPilihDaftar) + QLatin1String("Where S1.tgl_nota Between ? And ? Order By S1.id_supply"),
+         {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
+    auto& r = rpt::Report(kDaftar);
+    r.setCaption(kSection2, QStringLiteral("Label16"), QStringLiteral("Daftar Pembelian Produk Per Periode"));
+    r.setCaption(kSection2, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));
+    r.setCaption(kSection2, QStringLiteral("Label4"), QStringLiteral("Sampai Tanggal"));
+    r.setCaption(kSection2, QStringLiteral("Label2"), laporan::TanggalPanjang(ui.DTPicker1->date()));
+    r.setCaption(kSection2, QStringLiteral("Label5"), laporan::TanggalPanjang(ui.DTPicker2->date()));
+    r.setVisible(kSection2, QStringLiteral("Label6"), false);
+    r.setVisible(kSection2, QStringLiteral("Label7"), false);
+    r.setLandscape();
+    r.Show();
+    r.Refresh();
+}

@@ -5,8 +5,17 @@
 #include "tests/support/TestMain.h"
 #include "transactions/fSupply.h"
 
+#include "core/Angka.h"
+
 #include <QDateTimeEdit>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <limits>
+#include <map>
 
 using namespace test;
 
@@ -55,6 +64,28 @@ private Q_SLOTS:
         QCOMPARE(f.ui.DTPicker1->date(), QDate::currentDate());
         QCOMPARE(f.ui.DTPicker2->date(), QDate::currentDate());
         QVERIFY(!f.ui.Text2->isEnabled() && !f.ui.Text3->isEnabled());
+        const std::pair<QWidget*, const char*> teks[] = {
+            {f.ui.Frame2, "[ Pencarian ]"},
+            {f.ui.Frame3, "[ Daftar Pembelian Produk ]"},
+            {f.ui.Frame4, "[ Detail Pembelian Produk Per Nota ]"},
+            {f.ui.Label1, "Kategori Pencarian"},
+            {f.ui.Label2, "Kata Kunci"},
+            {f.ui.Label4, "Mulai Tanggal"},
+            {f.ui.Label5, "Sampai Tanggal"},
+            {f.ui.Label6, "Total Pembelian Produk"},
+            {f.ui.Label7, "Total Detail Pembelian Produk Per Nota"},
+            {f.ui.Label3, "Dobel klik pada daftar pembelian produk untuk melihat detail pembelian produk per nota."},
+            {f.ui.Command1, "&Cari!"},
+            {f.ui.Command3, "C&etak!"},
+            {f.ui.Command2, "&Keluar"},
+        };
+        for (const auto& [w, t] : teks) {
+            QString ada;
+            if (auto* g = qobject_cast<QGroupBox*>(w)) ada = g->title();
+            if (auto* l = qobject_cast<QLabel*>(w)) ada = l->text();
+            if (auto* b = qobject_cast<QPushButton*>(w)) ada = b->text();
+            QCOMPARE(ada, QString::fromUtf8(t));
+        }
 
         // Columns: captions, twips, alignment; the key hidden at the end.
         struct Kol {
@@ -94,6 +125,22 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView2->count(), 0);
         QVERIFY(f.ui.Text3->text().isEmpty());
         QVERIFY(fx2.messages.empty());
+    }
+
+    void aDatabaseThatCannotBeOpenedIsReported()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/hilang.db")));
+        pilihMode(f.ui.Combo1, 0);
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        QVERIFY(!fx.messages.empty());
+        QVERIFY(fx.lastMessage().startsWith(QStringLiteral("File Database tidak ditemukan di ")));
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QVERIFY(!Module1::koneksi.isOpen());
+        QVERIFY(!f.isUnloaded());
     }
 
     void emptyTablesShowNothing()
@@ -316,6 +363,101 @@ private Q_SLOTS:
         fUtama::instance().ui.mLapSupply->trigger();
         QVERIFY(fReportPembelianProduk::exists());
         QCOMPARE(fReportPembelianProduk::instance().ui.ListView1->count(), 3);
+    }
+
+    // The list cells and totals: grouped by "." with no decimals, "0" for zero.
+    void amountsAsTheShopWritesThem()
+    {
+        const qint64 nilai[] = {0, 1, 999, 1000, 1250000, -1250000, 1000000000000, std::numeric_limits<qint64>::max(),
+                                std::numeric_limits<qint64>::min()};
+        for (qint64 v : nilai) {
+            QCOMPARE(laporan::Jumlah(v), Angka::FormatOrZero(v, QStringLiteral("###,###,###")));
+            QCOMPARE(laporan::Jumlah0(v), Angka::Format(v, QStringLiteral("###,###,##0")));
+        }
+        QCOMPARE(laporan::Jumlah(1250000), QStringLiteral("1.250.000"));
+        QCOMPARE(laporan::TanggalPanjang(QStringLiteral("2018-04-14 10:00:00")), QStringLiteral("14 April 2018"));
+        QCOMPARE(laporan::TanggalPanjang(QDate(2024, 12, 5)), QStringLiteral("05 Desember 2024"));
+        QCOMPARE(laporan::TanggalPanjang(QStringLiteral("kemarin")), QStringLiteral("kemarin"));
+    }
+
+    // Resizing: frames and lists follow the outer size less fixed margins; the
+    // buttons, totals and captions follow the edges just sized.
+    void resizeLaysOutFromTheOuterSize()
+    {
+        Fixture fx;
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        QMdiSubWindow* sw = f.subWindow();
+        sw->showNormal();
+        const QSize rangka = sw->size() - f.size();
+        sw->resize(QSize(767, 501) + rangka);   // the designed client area
+        QApplication::processEvents();
+        auto twips = [](QWidget* w) {
+            return QRect(w->x() * 15, w->y() * 15, w->width() * 15, w->height() * 15);
+        };
+        const int W = f.outerWidthTwips(), H = f.outerHeightTwips();
+        QCOMPARE(twips(f.ui.Frame1).width(), W - 345);
+        for (QWidget* w : {static_cast<QWidget*>(f.ui.Frame2), static_cast<QWidget*>(f.ui.Frame3),
+                           static_cast<QWidget*>(f.ui.Frame4)})
+            QCOMPARE(twips(w).width(), W - 525);
+        QCOMPARE(twips(f.ui.ListView1).width(), W - 705);
+        QCOMPARE(twips(f.ui.ListView2).width(), W - 705);
+        QCOMPARE(twips(f.ui.Frame1).height(), H - 1065);
+        QCOMPARE(twips(f.ui.Frame4).height(), H - 5475);
+        QCOMPARE(twips(f.ui.ListView2).height(), H - 6195);
+        const QRect frame1 = twips(f.ui.Frame1);
+        QCOMPARE(twips(f.ui.Command2).x(), frame1.x() + frame1.width() - twips(f.ui.Command2).width());
+        QCOMPARE(twips(f.ui.Command2).y(), frame1.y() + frame1.height() + 75);
+        QCOMPARE(twips(f.ui.Command3).x(), twips(f.ui.Command2).x() - 75 - twips(f.ui.Command3).width());
+        QCOMPARE(twips(f.ui.Command3).y(), twips(f.ui.Command2).y());
+        QCOMPARE(twips(f.ui.Label3).y(), twips(f.ui.Command2).y());
+        const QRect lv1 = twips(f.ui.ListView1), lv2 = twips(f.ui.ListView2);
+        QCOMPARE(twips(f.ui.Text2).x() + twips(f.ui.Text2).width(), lv1.x() + lv1.width());
+        // Gaps that are no whole number of pixels come out within one pixel.
+        QVERIFY(qAbs(twips(f.ui.Label6).x() + twips(f.ui.Label6).width() - (twips(f.ui.Text2).x() - 100)) < 15);
+        QCOMPARE(twips(f.ui.Text3).x() + twips(f.ui.Text3).width(), lv2.x() + lv2.width());
+        QCOMPARE(twips(f.ui.Text3).y(), lv2.y() + lv2.height() + 75);
+        QVERIFY(qAbs(twips(f.ui.Label7).y() - (lv2.y() + lv2.height() + 100)) < 15);
+        QVERIFY(qAbs(twips(f.ui.Label7).x() + twips(f.ui.Label7).width() - (twips(f.ui.Text3).x() - 100)) < 15);
+
+        // 600 twips wider and 900 higher.
+        std::map<QString, QRect> lama;
+        const QList<QWidget*> semua = f.findChildren<QWidget*>(QRegularExpression("^(Frame|ListView|Command|Text|Label|Combo)\\d$"));
+        for (QWidget* w : semua) lama[w->objectName()] = twips(w);
+        sw->resize(sw->size() + QSize(40, 60));
+        QApplication::processEvents();
+        QCOMPARE(f.outerWidthTwips(), W + 600);
+        QCOMPARE(f.outerHeightTwips(), H + 900);
+        struct Geser {
+            const char* nama;
+            int dx, dy, dw, dh;
+        };
+        const Geser harap[] = {
+            {"Frame1", 0, 0, 600, 900},   {"Frame2", 0, 0, 600, 0},     {"Frame3", 0, 0, 600, 0},
+            {"Frame4", 0, 0, 600, 900},   {"ListView1", 0, 0, 600, 0},  {"ListView2", 0, 0, 600, 900},
+            {"Command2", 600, 900, 0, 0}, {"Command3", 600, 900, 0, 0}, {"Label3", 0, 900, 0, 0},
+            {"Text2", 600, 0, 0, 0},      {"Label6", 600, 0, 0, 0},     {"Text3", 600, 900, 0, 0},
+            {"Label7", 600, 900, 0, 0},   {"Combo1", 0, 0, 0, 0},       {"Text1", 0, 0, 0, 0},
+            {"Label8", 0, 0, 0, 0},       {"Command1", 0, 0, 0, 0},
+        };
+        for (const Geser& g : harap) {
+            QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(g.nama));
+            QVERIFY2(w, g.nama);
+            const QRect a = lama.at(w->objectName()), b = twips(w);
+            QVERIFY2(b.x() - a.x() == g.dx && b.y() - a.y() == g.dy && b.width() - a.width() == g.dw &&
+                         b.height() - a.height() == g.dh,
+                     g.nama);
+        }
+
+        // So low that the detail list's height would come out below zero: that
+        // step is skipped, the rest goes on.
+        const QRect sebelum = twips(f.ui.ListView2);
+        const int tinggi = (5475 + 300) / 15;   // an outer height between the two margins
+        sw->resize(sw->width(), tinggi);
+        QApplication::processEvents();
+        if (f.outerHeightTwips() >= 6195 || f.outerHeightTwips() < 5475) QSKIP("the window frame will not go this low");
+        QCOMPARE(twips(f.ui.ListView2).height(), sebelum.height());
+        QCOMPARE(twips(f.ui.Frame4).height(), f.outerHeightTwips() - 5475);
+        QCOMPARE(twips(f.ui.Command2).y(), twips(f.ui.Frame1).y() + twips(f.ui.Frame1).height() + 75);
     }
 };
 
