@@ -6,6 +6,7 @@
 #include "platform/ui/Handlers.h"
 #include "reports/TataLetak.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QStyle>
 
@@ -107,6 +108,9 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     a.fokusCariSemua = ui.Command1;
     pasang(k, std::move(a));
 
+    // Labels take the width of their text (the count line is laid out wide
+    // enough for any count).
+    for (QLabel* l : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7}) l->adjustSize();
     // C&etak!
     gui::on(ui.Command3, &QPushButton::clicked, [this] { Command3_Click(); });
 }
