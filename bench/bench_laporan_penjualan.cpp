@@ -38,6 +38,8 @@
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -71,12 +73,11 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double rssMB()
+// Heap in use, in MB (what the program holds, whether or not the allocator
+// has given freed memory back to the system).
+double heapMB()
 {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> p = f.readAll().split(' ');
-    return p.size() > 1 ? double(p[1].toLongLong()) * 4096.0 / 1e6 : 0;
+    return double(mallinfo2().uordblks) / 1e6;
 }
 
 sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
@@ -300,19 +301,19 @@ int main(int argc, char** argv)
 
     // ---- opening: every sale listed with the total
     fReportPenjualanProduk* f = nullptr;
-    const double rss0 = rssMB();
+    const double heap0 = heapMB();
     const double buka = timeMs([&] {
         f = &fReportPenjualanProduk::instance();
         f->resize(1000, 700);
         f->showStandalone();
         QApplication::processEvents();
     });
-    const double rssDaftar = rssMB() - rss0;
+    const double heapDaftar = heapMB() - heap0;
 
     std::printf("database: %lld sales, %.0f MB%s\n", nSales, double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
                 genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "");
-    std::printf("opening the window (load lists every sale and totals): %.0f ms, list memory %.0f MB\n", buka,
-                rssDaftar);
+    std::printf("opening the window (load lists every sale and totals): %.0f ms, list heap %.0f MB\n", buka,
+                heapDaftar);
     std::printf("runs %d; medians in ms               window    bare      bare open  window/bare  rows  total\n",
                 runs);
 
@@ -352,7 +353,7 @@ int main(int argc, char** argv)
             rpt::CloseAllPreviews();
             QApplication::processEvents();
             // The print's steps one by one, as the window takes them.
-            const double m0 = rssMB();
+            const double m0 = heapMB();
             Module1::BukaKoneksi();
             baca.push_back(timeMs([&] {
                 if (rs.isOpen()) rs.close();
@@ -370,7 +371,7 @@ int main(int argc, char** argv)
             }));
             rs.close();
             Module1::TutupKoneksi();
-            tambahMB = rssMB() - m0;
+            tambahMB = heapMB() - m0;
             baris = r.pagination()->rows()->rowCount();
             halaman = r.pagination()->pageCount();
             // The same print from "C&etak!".
@@ -408,7 +409,7 @@ int main(int argc, char** argv)
         std::printf("  \"C&etak!\" end to end               %8.1f ms\n", median(klik));
         std::printf("  any page reached in the preview    %8.1f ms median, %.1f ms max of %zu pages\n",
                     median(halamanMs), halamanMaks, halamanMs.size());
-        std::printf("  memory the preview adds            %8.0f MB (%.0f bytes a row)\n", tambahMB,
+        std::printf("  heap the preview adds              %8.0f MB (%.0f bytes a row)\n", tambahMB,
                     tambahMB * 1e6 / double(std::max<qint64>(1, baris)));
 
         // A smaller print: the customer search's rows.
@@ -420,12 +421,12 @@ int main(int argc, char** argv)
         f->ui.DTPicker2->setDate(QDate::currentDate());
         f->ui.Command1->click();
         QApplication::processEvents();
-        const double m0 = rssMB();
+        const double m0 = heapMB();
         f->ui.Command3->click();
         QApplication::processEvents();
-        const double kecilMB = rssMB() - m0;
+        const double kecilMB = heapMB() - m0;
         const qint64 kecil = r.pagination()->rows()->rowCount();
-        std::printf("  a period print of %lld rows adds  %8.0f MB (%.0f bytes a row)\n", kecil, kecilMB,
+        std::printf("  a period print of %lld rows adds %8.0f MB (%.0f bytes a row)\n", kecil, kecilMB,
                     kecilMB * 1e6 / double(std::max<qint64>(1, kecil)));
         rpt::CloseAllPreviews();
         QApplication::processEvents();
@@ -448,6 +449,8 @@ int main(int argc, char** argv)
                 QApplication::processEvents();
             }));
             masaDaftar.push_back({t0, Clock::now()});
+            // A pause, so the saves begun during the list end before the print starts.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
             t0 = Clock::now();
             cetakMs.push_back(timeMs([&] {
                 f->ui.Command3->click();
@@ -456,6 +459,7 @@ int main(int argc, char** argv)
             masaCetak.push_back({t0, Clock::now()});
             rpt::CloseAllPreviews();
             QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         a.jalan = false;
@@ -479,6 +483,16 @@ int main(int argc, char** argv)
                         if (k->mulai[i] >= awal && k->mulai[i] <= akhir) m = std::max(m, k->simpan[i]);
             return m;
         };
+        if (qEnvironmentVariableIsSet("SARVEL_BENCH_JEJAK")) {
+            const Clock::time_point nol = masaDaftar.front().first;
+            auto ms = [&](Clock::time_point t) { return std::chrono::duration<double, std::milli>(t - nol).count(); };
+            for (size_t i = 0; i < masaDaftar.size(); ++i)
+                std::printf("  list %.0f-%.0f, print %.0f-%.0f\n", ms(masaDaftar[i].first), ms(masaDaftar[i].second),
+                            ms(masaCetak[i].first), ms(masaCetak[i].second));
+            for (const Kasir* k : {&a, &b})
+                for (size_t i = 0; i < k->mulai.size(); ++i)
+                    if (k->simpan[i] > 300) std::printf("  save at %.0f took %.0f\n", ms(k->mulai[i]), k->simpan[i]);
+        }
         std::printf("  longest save begun while listing %.1f ms, while printing %.1f ms\n", terlama(masaDaftar),
                     terlama(masaCetak));
         std::printf("  the report: list+total %.1f ms, print %.1f ms (medians)\n", median(daftarMs), median(cetakMs));

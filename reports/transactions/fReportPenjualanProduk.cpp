@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <limits>
+#include <optional>
 
 using namespace Module1;
 
@@ -44,6 +45,8 @@ namespace {
 // between slices, so a till that stores a sale meanwhile waits for one slice
 // at most, not for the whole list.
 constexpr qint64 kIrisan = 20000;
+// A sum over every sale runs the same way, in larger slices.
+constexpr qint64 kIrisanJumlah = 100000;
 
 gui::ListModel::Row barisPenjualan(const db::Statement& st)
 {
@@ -209,7 +212,6 @@ void fReportPenjualanProduk::IsiPerIrisan(const char* sqlUji, const QVariantList
         laporan::Koneksi k;
         const qint64 n = k.buka ? laporan::Hitung(sqlUji, paramUji) : 0;
         if (n > 0) {
-            rows.reserve(size_t(n));
             qint64 terakhir = std::numeric_limits<qint64>::min();
             for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
                 dibaca = 0;
@@ -226,9 +228,34 @@ void fReportPenjualanProduk::IsiPerIrisan(const char* sqlUji, const QVariantList
     SetLabelJumlah();
 }
 
+// The sum of total_harga of the sales that meet syarat (a condition on
+// tgl_jual or total_harga with its values in param), read by key in slices,
+// each its own statement; nothing when no sale meets it. On an open
+// connection.
+std::optional<qint64> fReportPenjualanProduk::JumlahPerIrisan(const char* syarat, const QVariantList& param)
+{
+    const QByteArray sql = QByteArray("Select Sum(Case When ") + syarat + " Then total_harga End), Sum(Case When " +
+                           syarat +
+                           " Then 1 Else 0 End), max(id_sales), count(*) From (Select id_sales, tgl_jual, total_harga "
+                           "From Sales Where id_sales > ? Order By id_sales Limit ?)";
+    qint64 jumlah = 0, cocok = 0;
+    qint64 terakhir = std::numeric_limits<qint64>::min();
+    for (qint64 dibaca = kIrisanJumlah; dibaca == kIrisanJumlah;) {
+        db::Statement st = laporan::Siapkan(sql.constData(), param + param + QVariantList{terakhir, kIrisanJumlah});
+        if (!st.step()) break;
+        dibaca = st.columnInt64(3);
+        if (dibaca == 0) break;
+        jumlah += st.columnInt64(0);
+        cocok += st.columnInt64(1);
+        terakhir = st.columnInt64(2);
+    }
+    if (cocok == 0) return std::nullopt;
+    return jumlah;
+}
+
 void fReportPenjualanProduk::TampilData()
 {
-    IsiPerIrisan("Select count(*) From Sales", {},
+    IsiPerIrisan("Select Exists (Select 1 From Sales)", {},
                  PILIH_DAFTAR "Where S.id_sales > ? Order By S.id_sales Limit ?", {});
 }
 
@@ -250,7 +277,7 @@ bool fReportPenjualanProduk::CariPerPeriode()
 {
     if (!PeriksaPeriode()) return false;
     const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiPerIrisan("Select count(*) From Sales Where tgl_jual Between ? And ?", periode,
+    IsiPerIrisan("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode,
                  PILIH_DAFTAR "Where S.tgl_jual Between ? And ? And S.id_sales > ? Order By S.id_sales Limit ?",
                  periode);
     return true;
@@ -260,7 +287,10 @@ bool fReportPenjualanProduk::CariPerPeriode()
 
 void fReportPenjualanProduk::TotalSemua()
 {
-    IsiTotal("Select count(*) From Sales", {}, "Select Sum(total_harga) From Sales", {});
+    ui.Text2->clear();
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
+    if (const auto jumlah = JumlahPerIrisan("1", {})) ui.Text2->setText(Angka::Rupiah(*jumlah));
 }
 
 void fReportPenjualanProduk::TotalPerPelanggan()
@@ -281,9 +311,13 @@ void fReportPenjualanProduk::TotalPerNota()
 
 void fReportPenjualanProduk::TotalPerPeriode()
 {
+    ui.Text2->clear();
     const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiTotal("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode,
-             "Select Sum(total_harga) From Sales Where tgl_jual Between ? And ?", periode);
+    laporan::Koneksi k;
+    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode) == 0)
+        return;
+    if (const auto jumlah = JumlahPerIrisan("tgl_jual Between ? And ?", periode))
+        ui.Text2->setText(Angka::Rupiah(*jumlah));
 }
 
 // ---- the double-clicked sale

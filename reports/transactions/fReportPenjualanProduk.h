@@ -14,6 +14,8 @@
 
 #include <QVariant>
 
+#include <optional>
+
 class fReportPenjualanProduk : public gui::FormT<fReportPenjualanProduk>, public LaporanTransaksi {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ private:
     void AturKolom();
     void IsiPerIrisan(const char* sqlUji, const QVariantList& paramUji, const char* sqlIrisan,
                       const QVariantList& param);
+    std::optional<qint64> JumlahPerIrisan(const char* syarat, const QVariantList& param);
     void TampilData();
     void CariPerPelanggan();
     void CariPerNota();

@@ -253,13 +253,13 @@ private Q_SLOTS:
         QCOMPARE(f.kataKunci, kata);
     }
 
-    // A list longer than the slices it is read in: whole, in key order, once
-    // each; the period list the same.
+    // A list and a sum longer than the slices they are read in: whole, in key
+    // order, once each; the period's the same.
     void aLongListIsWholeAndInOrder()
     {
         Fixture fx;
         TokoPenjualan toko(fx);
-        const int n = 45001;
+        const int n = 100001;
         {
             db::Transaction tr(fx.db());
             db::Statement st = fx.db().prepare(
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(f.ui.Label8->text(), labelJumlah(n + 4));
         const QStringList k = kunci(f.ui.ListView1);
         for (int i = 1; i < k.size(); ++i) QVERIFY(k[i - 1].toLongLong() < k[i].toLongLong());
-        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 1.690.501,-"));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 1.745.501,-"));
 
         pilihMode(f.ui.Combo1, 3);
         f.ui.DTPicker1->setDate(QDate(2024, 6, 1));
@@ -283,6 +283,7 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView1->text(0, 6), QStringLiteral("7"));
         QCOMPARE(f.ui.ListView1->text(n, 6), QString::number(1000 + 2 * (n - 1)));
         QCOMPARE(f.ui.Label8->text(), labelJumlah(n + 1));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 120.501,-"));   // 20.000 + 500 + n
     }
 
     void refusedSearchesKeepTheList()
