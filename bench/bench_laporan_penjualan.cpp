@@ -12,8 +12,9 @@
 //   a smaller print, per row.
 // - two tills storing sales (a sale of 5 lines every 20 ms each, BEGIN
 //   IMMEDIATE to COMMIT on their own connections, the program's 30 s busy
-//   timeout) while the report lists and prints the million sales: failures
-//   ("database is locked") and the longest save beside the report's own time.
+//   timeout), first alone, then while the report lists and prints the million
+//   sales: failures ("database is locked") and the longest save alone, while
+//   listing and while printing, beside the report's own time.
 //
 //   bench_laporan_penjualan [runs] [sales] [folder]
 // A folder that already holds a filled database is used as it is (and kept),
@@ -437,7 +438,10 @@ int main(int argc, char** argv)
         Kasir a, b;
         std::thread ta(std::ref(a), path, key, 1);
         std::thread tb(std::ref(b), path, key, 2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // First the tills alone, for their own longest save.
+        const Clock::time_point sendiri0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+        const Clock::time_point sendiri1 = Clock::now();
         std::vector<double> daftarMs, cetakMs;
         std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak;
         for (int i = 0; i < runs; ++i) {
@@ -483,18 +487,8 @@ int main(int argc, char** argv)
                         if (k->mulai[i] >= awal && k->mulai[i] <= akhir) m = std::max(m, k->simpan[i]);
             return m;
         };
-        if (qEnvironmentVariableIsSet("SARVEL_BENCH_JEJAK")) {
-            const Clock::time_point nol = masaDaftar.front().first;
-            auto ms = [&](Clock::time_point t) { return std::chrono::duration<double, std::milli>(t - nol).count(); };
-            for (size_t i = 0; i < masaDaftar.size(); ++i)
-                std::printf("  list %.0f-%.0f, print %.0f-%.0f\n", ms(masaDaftar[i].first), ms(masaDaftar[i].second),
-                            ms(masaCetak[i].first), ms(masaCetak[i].second));
-            for (const Kasir* k : {&a, &b})
-                for (size_t i = 0; i < k->mulai.size(); ++i)
-                    if (k->simpan[i] > 300) std::printf("  save at %.0f took %.0f\n", ms(k->mulai[i]), k->simpan[i]);
-        }
-        std::printf("  longest save begun while listing %.1f ms, while printing %.1f ms\n", terlama(masaDaftar),
-                    terlama(masaCetak));
+        std::printf("  longest save begun with the tills alone %.1f ms, while listing %.1f ms, while printing %.1f ms\n",
+                    terlama({{sendiri0, sendiri1}}), terlama(masaDaftar), terlama(masaCetak));
         std::printf("  the report: list+total %.1f ms, print %.1f ms (medians)\n", median(daftarMs), median(cetakMs));
 
         // The tills' sales out again, so the kept database stays as generated.

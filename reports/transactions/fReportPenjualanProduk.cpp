@@ -44,9 +44,9 @@ namespace {
 // many, each slice its own statement: the database's read lock is let go
 // between slices, so a till that stores a sale meanwhile waits for one slice
 // at most, not for the whole list.
-constexpr qint64 kIrisan = 20000;
+constexpr qint64 kIrisan = 10000;
 // A sum over every sale runs the same way, in larger slices.
-constexpr qint64 kIrisanJumlah = 100000;
+constexpr qint64 kIrisanJumlah = 25000;
 
 gui::ListModel::Row barisPenjualan(const db::Statement& st)
 {
