@@ -9,20 +9,23 @@ namespace Angka {
 
 namespace {
 
+// Written back to front into one buffer: the report lists format millions
+// of amounts.
 QString grouped(qint64 v)
 {
-    const bool negative = v < 0;
+    char buf[32];
+    int pos = int(sizeof buf);
     // Work on the unsigned magnitude so the most negative value is safe.
-    quint64 m = negative ? quint64(0) - quint64(v) : quint64(v);
-    QString digits = QString::number(m);
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3 + 1);
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.append(QLatin1Char('.'));
-        out.append(digits[i]);
-    }
-    return negative ? QStringLiteral("-") + out : out;
+    quint64 m = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) buf[--pos] = '.';
+        buf[--pos] = char('0' + m % 10);
+        m /= 10;
+        ++digits;
+    } while (m != 0);
+    if (v < 0) buf[--pos] = '-';
+    return QString::fromLatin1(buf + pos, qsizetype(sizeof buf) - pos);
 }
 
 bool showsZero(const QString& mask)

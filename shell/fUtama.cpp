@@ -19,6 +19,7 @@
 #include "reports/products/fReportStokBarang.h"
 #include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
+#include "reports/transactions/fReportPenjualanProduk.h"
 #include "shell/frmSplash.h"
 #include "shell/fLogin.h"
 #include "shell/fBackupDB.h"
@@ -304,7 +305,7 @@ void fUtama::mDaftarHargaBeli_Click() { buka(&fReportHargaBeliBarang::instance()
 void fUtama::mDaftarHargaJual_Click() { buka(&fReportHargaJualProduk::instance(), QStringLiteral("Report Daftar Harga Jual Produk")); }
 void fUtama::mDaftarHargaDanStok_Click() { buka(&fReportHargaNStok::instance(), QStringLiteral("Report Harga dan Stok Produk")); }
 void fUtama::mLapSupply_Click() { buka(&fReportPembelianProduk::instance(), QStringLiteral("Report Pembelian Produk")); }
-void fUtama::mLapSales_Click() { buka(nullptr, QStringLiteral("Report Penjualan Produk")); }
+void fUtama::mLapSales_Click() { buka(&fReportPenjualanProduk::instance(), QStringLiteral("Report Penjualan Produk")); }
 void fUtama::mLapHutang_Click() { buka(&fReportHutang::instance(), QStringLiteral("Report Hutang")); }
 void fUtama::mDataUser_Click() { buka(&fUser::instance(), QStringLiteral("User Management"), kFormKecil); }
 void fUtama::mPassword_Click() { buka(&fUbahPassword::instance(), QStringLiteral("Ubah Password"), kFormKecil); }

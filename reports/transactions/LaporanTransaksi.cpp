@@ -108,10 +108,21 @@ QString TanggalPanjang(const QDate& d)
 QString TanggalUmum(const QString& t)
 {
     if (!tanggalTersimpan(t)) return t;
-    QString out = t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
-    if (t.size() >= 19) {
-        const QStringView jam = QStringView(t).mid(11, 8);
-        if (jam != QLatin1String("00:00:00")) out += QLatin1Char(' ') + jam.toString();
+    // Written straight into one string: a list may hold a million dates.
+    const bool jam = t.size() >= 19 && QStringView(t).mid(11, 8) != QLatin1String("00:00:00");
+    QString out(jam ? 19 : 10, Qt::Uninitialized);
+    QChar* o = out.data();
+    const QChar* d = t.constData();
+    o[0] = d[8];
+    o[1] = d[9];
+    o[2] = QLatin1Char('/');
+    o[3] = d[5];
+    o[4] = d[6];
+    o[5] = QLatin1Char('/');
+    for (int i = 0; i < 4; ++i) o[6 + i] = d[i];
+    if (jam) {
+        o[10] = QLatin1Char(' ');
+        for (int i = 0; i < 8; ++i) o[11 + i] = d[11 + i];
     }
     return out;
 }

@@ -1,0 +1,504 @@
+// The sales report on a large shop's database (100,000 products, 20,000
+// customers, 1,000,000 sales of 1 to 10 lines):
+// - "Tampilkan Semua", a customer-name search and an invoice-number search,
+//   from "&Cari!" to the filled list with its count and total (events
+//   processed), beside the same queries run bare on SQLCipher (open, count,
+//   rows stepped with every field read, close; open, count, sum, close) and
+//   on a connection kept open. Runs alternate window and bare queries; the
+//   figures are medians.
+// - the print of "Tampilkan Semua": the rows read into the recordset, then
+//   the landscape preview to its first page painted; any page reached (laid
+//   out and drawn); the memory the preview adds, for the million rows and for
+//   a smaller print, per row.
+// - two tills storing sales (a sale of 5 lines every 20 ms each, BEGIN
+//   IMMEDIATE to COMMIT on their own connections, the program's 30 s busy
+//   timeout), first alone, then while the report lists and prints the million
+//   sales: failures ("database is locked") and the longest save alone, while
+//   listing and while printing, beside the report's own time.
+//
+//   bench_laporan_penjualan [runs] [sales] [folder]
+// A folder that already holds a filled database is used as it is (and kept),
+// so the slow generation runs once.
+#include "bench/IsiPenjualan.h"
+#include "bench/IsiToko.h"
+#include "core/Home.h"
+#include "core/Module1.h"
+#include "core/Pesan.h"
+#include "platform/db/KeyCache.h"
+#include "platform/report/DataReport.h"
+#include "platform/report/DeBarang.h"
+#include "platform/report/Pagination.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MsgBox.h"
+#include "reports/transactions/fReportPenjualanProduk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point a)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
+}
+
+double timeMs(const std::function<void()>& op)
+{
+    const auto a = Clock::now();
+    op();
+    return msSince(a);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Heap in use, in MB (what the program holds, whether or not the allocator
+// has given freed memory back to the system).
+double heapMB()
+{
+    return double(mallinfo2().uordblks) / 1e6;
+}
+
+sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(h, key.constData(), int(key.size()));
+    sqlite3_busy_timeout(h, 30000);
+    return h;
+}
+
+// One statement with text values bound: stepped to its end with every field
+// read; the first field of the last row.
+qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
+        return 0;
+    }
+    for (size_t i = 0; i < nilai.size(); ++i)
+        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
+    qint64 v = 0, bytes = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        v = sqlite3_column_int64(st, 0);
+        for (int c = 1; c < sqlite3_column_count(st); ++c) {
+            sqlite3_column_text(st, c);
+            bytes += sqlite3_column_bytes(st, c);
+        }
+    }
+    if (rc != SQLITE_DONE) std::fprintf(stderr, "step: %s\n", sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    return v + (bytes & 0);
+}
+
+// A search as the window runs it, bare: the list (count, then rows) on one
+// opening, the total (count, then sum) on another.
+struct Cari {
+    const char* nama;
+    int mode;
+    QString kata;
+    const char* ujiDaftar;
+    const char* daftar;
+    const char* ujiTotal;
+    const char* total;
+};
+
+void bare(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const Cari& c)
+{
+    const std::vector<QByteArray> nilai = c.mode == 0 ? std::vector<QByteArray>{}
+                                                      : std::vector<QByteArray>{
+                                                            (c.mode == 1 ? QLatin1Char('%') + c.kata + QLatin1Char('%')
+                                                                         : c.kata)
+                                                                .toUtf8()};
+    sqlite3* h = tetap ? tetap : openRaw(path, key);
+    if (jalankan(h, c.ujiDaftar, nilai) > 0) jalankan(h, c.daftar, nilai);
+    if (!tetap) {
+        sqlite3_close(h);
+        h = openRaw(path, key);
+    }
+    if (jalankan(h, c.ujiTotal, nilai) > 0) jalankan(h, c.total, nilai);
+    if (!tetap) sqlite3_close(h);
+}
+
+#define KOLOM                                                                                           \
+    "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "          \
+    "S.total_bayar - S.total_harga As angsul "
+#define DAFTAR KOLOM "From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+// The customer search reads from the matching customers through the customer index.
+#define PER_PELANGGAN KOLOM "From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
+#define HITUNG_PELANGGAN "From Customer C Cross Join Sales S On S.id_customer = C.id_customer Where C.nm_customer Like ?"
+
+// A till: a sale of 5 lines every 20 ms, each in one transaction, timed from
+// BEGIN IMMEDIATE to COMMIT.
+struct Kasir {
+    std::atomic<bool> jalan{true};
+    std::vector<double> simpan;
+    std::vector<Clock::time_point> mulai;   // when each save began
+    int gagal = 0;
+    QString pesanGagal;
+
+    void operator()(QByteArray path, QByteArray key, int nomor)
+    {
+        sqlite3* h = openRaw(path, key);
+        sqlite3_stmt* jual = nullptr;
+        sqlite3_stmt* rinci = nullptr;
+        sqlite3_stmt* stok = nullptr;
+        sqlite3_prepare_v2(h,
+                           "Insert Into Sales (no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                           "Values (?, '2026-01-01 10:00:00', 1, 5000, 5000)",
+                           -1, &jual, nullptr);
+        sqlite3_prepare_v2(h,
+                           "Insert Into Detail_Sales (id_sales, id_barang, cacah_jual, harga_satuan, total_harga) "
+                           "Values (?, ?, 1, 1000, 1000)",
+                           -1, &rinci, nullptr);
+        sqlite3_prepare_v2(h, "Update Barang Set stok = stok - 1 Where id_barang = ?", -1, &stok, nullptr);
+        std::mt19937 r{unsigned(nomor)};
+        int urut = 0;
+        while (jalan) {
+            const QByteArray nota = QStringLiteral("K%1-%2").arg(nomor).arg(++urut).toUtf8();
+            const auto a = Clock::now();
+            bool ok = exec(h, "BEGIN IMMEDIATE");
+            if (ok) {
+                sqlite3_bind_text(jual, 1, nota.constData(), int(nota.size()), SQLITE_TRANSIENT);
+                ok = step(jual);
+                const qint64 id = sqlite3_last_insert_rowid(h);
+                for (int i = 0; ok && i < 5; ++i) {
+                    sqlite3_bind_int64(rinci, 1, id);
+                    sqlite3_bind_int64(rinci, 2, 1 + qint64(r() % 1000));
+                    ok = step(rinci);
+                }
+                for (int i = 0; ok && i < 5; ++i) {
+                    sqlite3_bind_int64(stok, 1, 1 + qint64(r() % 1000));
+                    ok = step(stok);
+                }
+                ok = ok && exec(h, "COMMIT");
+                if (!ok) exec(h, "ROLLBACK");
+            }
+            const double ms = msSince(a);
+            if (!ok) {
+                ++gagal;
+                pesanGagal = QString::fromUtf8(sqlite3_errmsg(h));
+            }
+            simpan.push_back(ms);
+            mulai.push_back(a);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        sqlite3_finalize(jual);
+        sqlite3_finalize(rinci);
+        sqlite3_finalize(stok);
+        sqlite3_close(h);
+    }
+
+    static bool exec(sqlite3* h, const char* sql)
+    {
+        return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    static bool step(sqlite3_stmt* st)
+    {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui::Application app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int jumlahNota = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000000;
+    Pesan::InstallErrorReporter();
+    gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
+        return gui::Answer::Ok;
+    });
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString dir;
+    if (argc > 3) {
+        dir = QString::fromLocal8Bit(argv[3]);
+        QDir().mkpath(dir);
+    } else {
+        tmp = std::make_unique<QTemporaryDir>();
+        dir = tmp->path();
+    }
+    double genS = 0;
+    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
+        Home::setDir(dir);
+    } else {
+        const auto g0 = Clock::now();
+        bench::SiapkanToko(dir);
+        db::Connection c;
+        c.open(Home::defaultDatabasePath(), Home::databasePassword());
+        bench::IsiPenjualan(c, jumlahNota);
+        genS = msSince(g0) / 1000;
+    }
+
+    const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
+    Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
+    // A database kept from before the customer index gets it, as a new one has it.
+    if (Module1::koneksi.scalar("Select count(*) From sqlite_master Where name = 'Sales_customer'") == 0) {
+        std::printf("adding the customer index to the kept database\n");
+        Module1::koneksi.execute("Create Index Sales_customer On Sales (id_customer)");
+    }
+    const qint64 nSales = Module1::koneksi.scalar("Select count(*) From Sales");
+    // One customer's full name, and an invoice number from the middle.
+    QString satuPelanggan, nota;
+    {
+        db::Statement st = Module1::koneksi.prepare("Select nm_customer From Customer Where id_customer = 12345");
+        if (st.step()) satuPelanggan = st.columnText(0);
+        db::Statement n = Module1::koneksi.prepare("Select no_nota From Sales Where id_sales = ?");
+        n.bind(1, nSales / 2);
+        if (n.step()) nota = n.columnText(0);
+    }
+    Module1::TutupKoneksi();
+    QByteArray salt;
+    {
+        QFile f(Home::defaultDatabasePath());
+        f.open(QIODevice::ReadOnly);
+        salt = f.read(16);
+    }
+    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+
+    const std::vector<Cari> cari{
+        {"Tampilkan Semua", 0, QString(), "Select count(*) From Sales", DAFTAR "Order By S.id_sales",
+         "Select count(*) From Sales", "Select Sum(total_harga) From Sales"},
+        {"customer \"Budi Santoso\"", 1, QStringLiteral("Budi Santoso"),
+         "Select count(*) From Customer Where nm_customer Like ?", PER_PELANGGAN "Where C.nm_customer Like ? Order By S.id_sales",
+         "Select count(*) " HITUNG_PELANGGAN, "Select Sum(S.total_harga) " HITUNG_PELANGGAN},
+        {"customer, one full name", 1, satuPelanggan, "Select count(*) From Customer Where nm_customer Like ?",
+         PER_PELANGGAN "Where C.nm_customer Like ? Order By S.id_sales", "Select count(*) " HITUNG_PELANGGAN,
+         "Select Sum(S.total_harga) " HITUNG_PELANGGAN},
+        {"invoice number", 2, nota, "Select count(*) From Sales Where no_nota = ?",
+         DAFTAR "Where S.no_nota = ? Order By S.id_sales", "Select count(*) From Sales Where no_nota = ?",
+         "Select Sum(total_harga) From Sales Where no_nota = ?"},
+    };
+
+    // ---- opening: every sale listed with the total
+    fReportPenjualanProduk* f = nullptr;
+    const double heap0 = heapMB();
+    const double buka = timeMs([&] {
+        f = &fReportPenjualanProduk::instance();
+        f->resize(1000, 700);
+        f->showStandalone();
+        QApplication::processEvents();
+    });
+    const double heapDaftar = heapMB() - heap0;
+
+    std::printf("database: %lld sales, %.0f MB%s\n", nSales, double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
+                genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "");
+    std::printf("opening the window (load lists every sale and totals): %.0f ms, list heap %.0f MB\n", buka,
+                heapDaftar);
+    std::printf("runs %d; medians in ms               window    bare      bare open  window/bare  rows  total\n",
+                runs);
+
+    sqlite3* tetap = openRaw(path, key);
+    for (const Cari& c : cari) {
+        std::vector<double> win, b, w, ratio;
+        for (int i = 0; i < runs; ++i) {
+            f->ui.Combo1->setCurrentIndex(c.mode);
+            f->Combo1_Click();
+            f->ui.Text1->setText(c.kata);
+            win.push_back(timeMs([&] {
+                f->ui.Command1->click();
+                QApplication::processEvents();
+            }));
+            b.push_back(timeMs([&] { bare(nullptr, path, key, c); }));
+            w.push_back(timeMs([&] { bare(tetap, path, key, c); }));
+            ratio.push_back(win.back() / b.back());
+        }
+        std::printf("%-36s %8.1f %8.1f %10.1f %10.2f %7d  %s\n", c.nama, median(win), median(b), median(w),
+                    median(ratio), f->ui.ListView1->count(), qPrintable(f->ui.Text2->text()));
+    }
+    sqlite3_close(tetap);
+
+    // ---- printing every sale
+    f->ui.Combo1->setCurrentIndex(0);
+    f->Combo1_Click();
+    f->ui.Command1->click();
+    QApplication::processEvents();
+    {
+        auto& rs = rpt::DeBarang().rsDaftarPenjualan;
+        auto& r = rpt::Report(QStringLiteral("CetakDaftarPenjualan"));
+        std::vector<double> baca, pertama, segar, klik;
+        double tambahMB = 0;
+        qint64 baris = 0;
+        int halaman = 0;
+        for (int i = 0; i < runs; ++i) {
+            rpt::CloseAllPreviews();
+            QApplication::processEvents();
+            // The print's steps one by one, as the window takes them.
+            const double m0 = heapMB();
+            Module1::BukaKoneksi();
+            baca.push_back(timeMs([&] {
+                if (rs.isOpen()) rs.close();
+                rs.open(Module1::koneksi,
+                        QString::fromUtf8(fReportPenjualanProduk::kPilihCetak) + QStringLiteral("Order By S.id_sales"));
+            }));
+            pertama.push_back(timeMs([&] {
+                r.setLandscape();
+                r.Show();
+                QApplication::processEvents();
+            }));
+            segar.push_back(timeMs([&] {
+                r.Refresh();
+                QApplication::processEvents();
+            }));
+            rs.close();
+            Module1::TutupKoneksi();
+            tambahMB = heapMB() - m0;
+            baris = r.pagination()->rows()->rowCount();
+            halaman = r.pagination()->pageCount();
+            // The same print from "C&etak!".
+            rpt::CloseAllPreviews();
+            QApplication::processEvents();
+            klik.push_back(timeMs([&] {
+                f->ui.Command3->click();
+                QApplication::processEvents();
+            }));
+        }
+        // Any page reached in the open preview (laid out and painted): the
+        // last, the middle and pages spread over the report.
+        const rpt::Pagination* p = r.pagination();
+        rpt::PreviewWindow* pv = r.preview();
+        std::vector<double> halamanMs;
+        double halamanMaks = 0;
+        std::mt19937 acak{7u};
+        std::vector<int> pilih{halaman - 1, halaman / 2, 0};
+        for (int i = 0; i < 30; ++i) pilih.push_back(int(acak() % unsigned(halaman)));
+        for (int h : pilih) {
+            const double ms = timeMs([&] {
+                pv->goToPage(h);
+                pv->repaint();
+                QApplication::processEvents();
+            });
+            if (pv->currentPage() != h) std::fprintf(stderr, "page %d not reached\n", h);
+            halamanMs.push_back(ms);
+            halamanMaks = std::max(halamanMaks, ms);
+        }
+        (void)p;
+        std::printf("print \"Tampilkan Semua\": %lld rows, %d pages (landscape)\n", baris, halaman);
+        std::printf("  rows read into the recordset       %8.1f ms\n", median(baca));
+        std::printf("  then first page on screen          %8.1f ms (Show, events processed)\n", median(pertama));
+        std::printf("  refresh (rows read again, redrawn) %8.1f ms\n", median(segar));
+        std::printf("  \"C&etak!\" end to end               %8.1f ms\n", median(klik));
+        std::printf("  any page reached in the preview    %8.1f ms median, %.1f ms max of %zu pages\n",
+                    median(halamanMs), halamanMaks, halamanMs.size());
+        std::printf("  heap the preview adds              %8.0f MB (%.0f bytes a row)\n", tambahMB,
+                    tambahMB * 1e6 / double(std::max<qint64>(1, baris)));
+
+        // A smaller print: the customer search's rows.
+        rpt::CloseAllPreviews();
+        QApplication::processEvents();
+        f->ui.Combo1->setCurrentIndex(3);
+        f->Combo1_Click();
+        f->ui.DTPicker1->setDate(QDate::currentDate().addYears(-1));
+        f->ui.DTPicker2->setDate(QDate::currentDate());
+        f->ui.Command1->click();
+        QApplication::processEvents();
+        const double m0 = heapMB();
+        f->ui.Command3->click();
+        QApplication::processEvents();
+        const double kecilMB = heapMB() - m0;
+        const qint64 kecil = r.pagination()->rows()->rowCount();
+        std::printf("  a period print of %lld rows adds %8.0f MB (%.0f bytes a row)\n", kecil, kecilMB,
+                    kecilMB * 1e6 / double(std::max<qint64>(1, kecil)));
+        rpt::CloseAllPreviews();
+        QApplication::processEvents();
+    }
+
+    // ---- two tills storing sales while the million sales are listed and printed
+    {
+        Kasir a, b;
+        std::thread ta(std::ref(a), path, key, 1);
+        std::thread tb(std::ref(b), path, key, 2);
+        // First the tills alone, for their own longest save.
+        const Clock::time_point sendiri0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+        const Clock::time_point sendiri1 = Clock::now();
+        std::vector<double> daftarMs, cetakMs;
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak;
+        for (int i = 0; i < runs; ++i) {
+            f->ui.Combo1->setCurrentIndex(0);
+            f->Combo1_Click();
+            auto t0 = Clock::now();
+            daftarMs.push_back(timeMs([&] {
+                f->ui.Command1->click();
+                QApplication::processEvents();
+            }));
+            masaDaftar.push_back({t0, Clock::now()});
+            // A pause, so the saves begun during the list end before the print starts.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            t0 = Clock::now();
+            cetakMs.push_back(timeMs([&] {
+                f->ui.Command3->click();
+                QApplication::processEvents();
+            }));
+            masaCetak.push_back({t0, Clock::now()});
+            rpt::CloseAllPreviews();
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        a.jalan = false;
+        b.jalan = false;
+        ta.join();
+        tb.join();
+        std::vector<double> semua = a.simpan;
+        semua.insert(semua.end(), b.simpan.begin(), b.simpan.end());
+        const double maks = *std::max_element(semua.begin(), semua.end());
+        std::printf("two tills while the report lists and prints every sale (%d times each):\n", runs);
+        std::printf("  sales stored %zu, failed %d%s\n", semua.size(), a.gagal + b.gagal,
+                    a.gagal + b.gagal ? qPrintable(QStringLiteral(" (") + a.pesanGagal + b.pesanGagal + QLatin1Char(')'))
+                                      : "");
+        std::printf("  a save: median %.1f ms, longest %.1f ms\n", median(semua), maks);
+        // The longest save begun while the list was read, and while the print read.
+        const auto terlama = [&](const std::vector<std::pair<Clock::time_point, Clock::time_point>>& masa) {
+            double m = 0;
+            for (const Kasir* k : {&a, &b})
+                for (size_t i = 0; i < k->mulai.size(); ++i)
+                    for (const auto& [awal, akhir] : masa)
+                        if (k->mulai[i] >= awal && k->mulai[i] <= akhir) m = std::max(m, k->simpan[i]);
+            return m;
+        };
+        std::printf("  longest save begun with the tills alone %.1f ms, while listing %.1f ms, while printing %.1f ms\n",
+                    terlama({{sendiri0, sendiri1}}), terlama(masaDaftar), terlama(masaCetak));
+        std::printf("  the report: list+total %.1f ms, print %.1f ms (medians)\n", median(daftarMs), median(cetakMs));
+
+        // The tills' sales out again, so the kept database stays as generated.
+        sqlite3* h = openRaw(path, key);
+        Kasir::exec(h, "BEGIN IMMEDIATE");
+        Kasir::exec(h, "Delete From Detail_Sales Where id_sales In (Select id_sales From Sales Where no_nota Glob 'K[12]-*')");
+        Kasir::exec(h, "Delete From Sales Where no_nota Glob 'K[12]-*'");
+        Kasir::exec(h, "COMMIT");
+        sqlite3_close(h);
+    }
+    f->unload();
+    return 0;
+}
