@@ -12,6 +12,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 using namespace Module1;
@@ -114,6 +115,14 @@ QString TanggalUmum(const QString& t)
         if (jam != QLatin1String("00:00:00")) out += QLatin1Char(' ') + jam.toString();
     }
     return out;
+}
+
+void TotalTerbaca(QWidget* kotak)
+{
+    QPalette p = kotak->palette();
+    for (const auto peran : {QPalette::Text, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, peran, p.color(QPalette::Active, peran));
+    kotak->setPalette(p);
 }
 
 }  // namespace laporan
@@ -231,6 +240,7 @@ void LaporanTransaksi::Bersihkan()
     k_.ListView2->clear();
     BersihkanNota();
     k_.Label8->setText(aturan_.labelKosong);
+    k_.Label8->adjustSize();   // the count grows with its text
 }
 
 bool LaporanTransaksi::PeriksaPeriode()
@@ -288,6 +298,7 @@ void LaporanTransaksi::IsiDetail(const char* sqlUji, const QVariantList& paramUj
 void LaporanTransaksi::SetLabelJumlah()
 {
     k_.Label8->setText(aturan_.labelJumlah + QString::number(k_.ListView1->count()) + QStringLiteral(" record."));
+    k_.Label8->adjustSize();
 }
 
 void LaporanTransaksi::IsiTotal(const char* sqlUji, const QVariantList& paramUji, const char* sqlJumlah,
