@@ -50,6 +50,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -362,6 +363,25 @@ private Q_SLOTS:
         gui::Form::setMdiArea(nullptr);
         if (!semua.isEmpty()) qWarning().noquote() << "\n" + semua.join(QLatin1Char('\n'));
         QVERIFY2(semua.isEmpty(), qPrintable(QString::number(semua.size()) + QStringLiteral(" captions cut or covered")));
+    }
+
+    // A total box is disabled (nobody types in it), yet its amount is drawn
+    // in the text colour of the list above it, not greyed out.
+    void theReportTotalsAreNotGreyedOut()
+    {
+        test::Fixture fx;
+        fReportPembelianProduk& beli = fReportPembelianProduk::instance();
+        fReportHutang& hutang = fReportHutang::instance();
+        fReportDailySales& harian = fReportDailySales::instance();
+        const QLineEdit* kotak[] = {beli.ui.Text2,   beli.ui.Text3,   hutang.ui.Text2,
+                                    hutang.ui.Text3, harian.ui.Text2, harian.ui.Text1};
+        for (const QLineEdit* t : kotak) {
+            QVERIFY2(!t->isEnabled(), qPrintable(t->objectName()));
+            QCOMPARE(t->palette().color(QPalette::Disabled, QPalette::Text),
+                     t->palette().color(QPalette::Active, QPalette::Text));
+        }
+        for (gui::Form* f : std::initializer_list<gui::Form*>{&beli, &hutang, &harian}) f->discard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The price list is read across: every heading shows at the design size,
