@@ -12,6 +12,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 using namespace Module1;
@@ -125,6 +126,14 @@ QString TanggalUmum(const QString& t)
         for (int i = 0; i < 8; ++i) o[11 + i] = d[11 + i];
     }
     return out;
+}
+
+void TotalTerbaca(QWidget* kotak)
+{
+    QPalette p = kotak->palette();
+    for (const auto peran : {QPalette::Text, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, peran, p.color(QPalette::Active, peran));
+    kotak->setPalette(p);
 }
 
 }  // namespace laporan
@@ -242,6 +251,7 @@ void LaporanTransaksi::Bersihkan()
     k_.ListView2->clear();
     BersihkanNota();
     k_.Label8->setText(aturan_.labelKosong);
+    k_.Label8->adjustSize();   // the count grows with its text
 }
 
 bool LaporanTransaksi::PeriksaPeriode()
@@ -299,6 +309,7 @@ void LaporanTransaksi::IsiDetail(const char* sqlUji, const QVariantList& paramUj
 void LaporanTransaksi::SetLabelJumlah()
 {
     k_.Label8->setText(aturan_.labelJumlah + QString::number(k_.ListView1->count()) + QStringLiteral(" record."));
+    k_.Label8->adjustSize();
 }
 
 void LaporanTransaksi::IsiTotal(const char* sqlUji, const QVariantList& paramUji, const char* sqlJumlah,

@@ -164,6 +164,10 @@ qint64 Hitung(const char* sql, const QVariantList& params = {});
 // The cells the report lists share.
 QString Jumlah(qint64 v);        // "###,###,###", "0" for zero
 QString Jumlah0(qint64 v);       // "###,###,##0"
+
+// A total box stays disabled (nobody types in it) but is drawn in the normal
+// text colour, so the amount reads as clearly as the list above it.
+void TotalTerbaca(QWidget* kotak);
 // A stored date "yyyy-MM-dd HH:mm:ss" as "dd MMMM yyyy" with the Indonesian
 // month name (14 April 2018); other text is shown as it is.
 QString TanggalPanjang(const QString& tersimpan);

@@ -83,6 +83,8 @@ fReportDailySales::fReportDailySales()
     for (QWidget* w : {static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Text2),
                        static_cast<QWidget*>(ui.Label2), static_cast<QWidget*>(ui.Text1)})
         w->setFont(tebal);
+    laporan::TotalTerbaca(ui.Text2);
+    laporan::TotalTerbaca(ui.Text1);
 
     gui::on(ui.Combo1, &QComboBox::activated, [this] { Combo1_Click(); });
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });

@@ -50,6 +50,8 @@ fReportHutang::fReportHutang()
                        static_cast<QWidget*>(ui.Label7), static_cast<QWidget*>(ui.Text3),
                        static_cast<QWidget*>(ui.Label3)})
         w->setFont(tebal);
+    laporan::TotalTerbaca(ui.Text2);
+    laporan::TotalTerbaca(ui.Text3);
 
     gui::on(ui.Combo1, &QComboBox::activated, [this] { Combo1_Click(); });
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });

@@ -62,6 +62,8 @@ fReportPembelianProduk::fReportPembelianProduk() : LaporanTransaksi(static_cast<
     k.ListView2 = ui.ListView2;
     k.Text2 = ui.Text2;
     k.Text3 = ui.Text3;
+    laporan::TotalTerbaca(ui.Text2);
+    laporan::TotalTerbaca(ui.Text3);
     k.Label8 = ui.Label8;
     k.Command2 = ui.Command2;
     Aturan a;

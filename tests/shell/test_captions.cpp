@@ -19,6 +19,16 @@
 #include "masterdata/fSupplier.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/FitLabel.h"
+#include "reports/products/fReportDataBarang.h"
+#include "reports/products/fReportHargaBeliBarang.h"
+#include "reports/products/fReportHargaJualProduk.h"
+#include "reports/products/fReportHargaNStok.h"
+#include "reports/products/fReportStokBarang.h"
+#include "reports/transactions/IkonLaporan.h"
+#include "reports/transactions/fMonthlyTrend.h"
+#include "reports/transactions/fReportDailySales.h"
+#include "reports/transactions/fReportHutang.h"
+#include "reports/transactions/fReportPembelianProduk.h"
 #include "shell/fBackupDB.h"
 #include "shell/fClient_Server.h"
 #include "shell/fLogin.h"
@@ -40,7 +50,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,7 +85,22 @@ const Jendela kJendela[] = {
     JENDELA(fSatuan),        JENDELA(fHarga),          JENDELA(fStokAwal),       JENDELA(fSupplier),
     JENDELA(fCustomer),      JENDELA(fDaftarBarang),   JENDELA(fDaftarKategori), JENDELA(fDaftarSatuan),
     JENDELA(fDaftarSupplier), JENDELA(fDaftarCustomer), JENDELA(fSupply),        JENDELA(fDaftarSupply),
-    JENDELA(fSales),
+    JENDELA(fSales),         JENDELA(fReportPembelianProduk), JENDELA(fReportHutang), JENDELA(fReportDailySales),
+    JENDELA(fMonthlyTrend),  JENDELA(fReportDataBarang), JENDELA(fReportHargaBeliBarang), JENDELA(fReportStokBarang),
+    JENDELA(fReportHargaNStok), JENDELA(fReportHargaJualProduk),
+};
+
+const QStringList kIkonSendiri = {QStringLiteral("fReportHutang"), QStringLiteral("fReportDailySales"),
+                                  QStringLiteral("fMonthlyTrend")};
+
+// Restored (not maximised), three report windows lay their outer frame and
+// buttons out from margins that leave their right edge 75 to 85 twips past
+// the window's client area; maximised, as they open, everything fits. Those
+// controls may stand over the window's edge when restored, and no others.
+const QHash<QString, QStringList> kLewatTepi = {
+    {QStringLiteral("fReportHutang"), {QStringLiteral("Frame1"), QStringLiteral("Command2"), QStringLiteral("Command3")}},
+    {QStringLiteral("fReportDailySales"), {QStringLiteral("Frame1"), QStringLiteral("Command2"), QStringLiteral("Command3")}},
+    {QStringLiteral("fMonthlyTrend"), {QStringLiteral("Frame1"), QStringLiteral("Command2")}},
 };
 
 QString Nama(const QWidget* w)
@@ -289,33 +317,71 @@ private Q_SLOTS:
     {
         test::Fixture fx;
         fx.signIn(fx.addUser(QStringLiteral("Admin"), QStringLiteral("1")), QStringLiteral("Admin"));
-        QMdiArea area;
-        area.resize(1280, 760);
-        area.show();
-        gui::Form::setMdiArea(&area);
+        // As in the program: the children live in the MDI area of a main
+        // window with a menu bar, which takes a maximised child's caption.
+        QMainWindow utama;
+        utama.menuBar()->addMenu(QStringLiteral("&Laporan"));
+        auto* area = new QMdiArea;
+        utama.setCentralWidget(area);
+        utama.resize(1280, 800);
+        utama.show();
+        gui::Form::setMdiArea(area);
 
         QStringList semua;
         for (const Jendela& j : kJendela) {
+            const QString nama = QLatin1String(j.nama);
             gui::Form* f = j.buka();
             f->showModeless();
             QCoreApplication::processEvents();
             if (f->isUnloaded()) {
-                semua << QStringLiteral("%1: did not open").arg(QLatin1String(j.nama));
+                semua << QStringLiteral("%1: did not open").arg(nama);
                 continue;
             }
-            if (QMdiSubWindow* sw = f->subWindow()) {
-                const QSize tepi = sw->frameGeometry().size() - f->size();
-                const QSize vb(2 * gui::kChildFrameWidth, gui::kChildFrameWidth + gui::kChildCaptionHeight);
-                if (tepi != vb)
-                    semua << QStringLiteral("%1: child window frame %2x%3").arg(QLatin1String(j.nama)).arg(tepi.width()).arg(tepi.height());
+            QMdiSubWindow* sw = f->subWindow();
+            const QSize vb(2 * gui::kChildFrameWidth, gui::kChildFrameWidth + gui::kChildCaptionHeight);
+            // A window that opens maximised is checked as it opens, then
+            // restored to its design size.
+            if (sw && sw->isMaximized()) {
+                for (const QString& t : Periksa(f)) semua << nama + QStringLiteral(" (maximised): ") + t;
+                sw->showNormal();
+                sw->resize(f->sizeHint() + vb);
+                QCoreApplication::processEvents();
             }
-            for (const QString& t : Periksa(f)) semua << QLatin1String(j.nama) + QStringLiteral(": ") + t;
+            if (sw) {
+                const QSize tepi = sw->frameGeometry().size() - f->size();
+                if (tepi != vb)
+                    semua << QStringLiteral("%1: child window frame %2x%3").arg(nama).arg(tepi.width()).arg(tepi.height());
+            }
+            for (const QString& t : Periksa(f)) {
+                const QString tepiJendela = QStringLiteral(" stands over the frame of ") + nama;
+                if (t.endsWith(tepiJendela) && kLewatTepi.value(nama).contains(t.chopped(tepiJendela.size()))) continue;
+                semua << nama + QStringLiteral(": ") + t;
+            }
             f->discard();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         gui::Form::setMdiArea(nullptr);
         if (!semua.isEmpty()) qWarning().noquote() << "\n" + semua.join(QLatin1Char('\n'));
         QVERIFY2(semua.isEmpty(), qPrintable(QString::number(semua.size()) + QStringLiteral(" captions cut or covered")));
+    }
+
+    // A total box is disabled (nobody types in it), yet its amount is drawn
+    // in the text colour of the list above it, not greyed out.
+    void theReportTotalsAreNotGreyedOut()
+    {
+        test::Fixture fx;
+        fReportPembelianProduk& beli = fReportPembelianProduk::instance();
+        fReportHutang& hutang = fReportHutang::instance();
+        fReportDailySales& harian = fReportDailySales::instance();
+        const QLineEdit* kotak[] = {beli.ui.Text2,   beli.ui.Text3,   hutang.ui.Text2,
+                                    hutang.ui.Text3, harian.ui.Text2, harian.ui.Text1};
+        for (const QLineEdit* t : kotak) {
+            QVERIFY2(!t->isEnabled(), qPrintable(t->objectName()));
+            QCOMPARE(t->palette().color(QPalette::Disabled, QPalette::Text),
+                     t->palette().color(QPalette::Active, QPalette::Text));
+        }
+        for (gui::Form* f : std::initializer_list<gui::Form*>{&beli, &hutang, &harian}) f->discard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The price list is read across: every heading shows at the design size,
@@ -375,7 +441,11 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             if (f->isUnloaded()) continue;
             const QWidget* bingkai = f->subWindow() ? static_cast<QWidget*>(f->subWindow()) : f;
-            QVERIFY2(bingkai->windowIcon().pixmap(32).toImage() == program, j.nama);
+            // The payables, daily sales and monthly trend windows carry the
+            // green basket of their lists as their own icon.
+            const QImage harap = kIkonSendiri.contains(QLatin1String(j.nama))
+                                     ? IkonLaporan::Keranjang().pixmap(32).toImage() : program;
+            QVERIFY2(bingkai->windowIcon().pixmap(32).toImage() == harap, j.nama);
             f->discard();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
