@@ -102,7 +102,9 @@ DaftarProduk::Hasil LaporanProduk<Self, UiT>::Baca(const QString* pola) const
     QByteArray kolomLain;
     for (const auto& a : jenis_.angka) kolomLain += QByteArray(", ") + a.kolom;
     return DaftarProduk::Baca(pola, kolomLain.mid(2).constData(), [this](const DaftarProduk::Baris& b) {
-        QStringList sel{b.nama, b.kategori, b.satuan};
+        QStringList sel;
+        sel.reserve(qsizetype(jenis_.kolom.size()));
+        sel << b.nama << b.kategori << b.satuan;
         for (size_t i = 0; i < jenis_.angka.size(); ++i) {
             const int pos = 4 + int(i);
             sel << (jenis_.angka[i].stok ? Angka::FormatOrZero(b.kolom->column(pos).toDouble(), kMask)
