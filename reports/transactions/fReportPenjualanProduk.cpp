@@ -6,7 +6,6 @@
 #include "platform/ui/Handlers.h"
 #include "reports/TataLetak.h"
 
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QStyle>
 
@@ -95,6 +94,8 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     k.ListView2 = ui.ListView2;
     k.Text2 = ui.Text2;
     k.Text3 = ui.Text3;
+    laporan::TotalTerbaca(ui.Text2);
+    laporan::TotalTerbaca(ui.Text3);
     k.Label8 = ui.Label8;
     k.Command2 = ui.Command2;
     Aturan a;
@@ -111,9 +112,6 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     a.fokusCariSemua = ui.Command1;
     pasang(k, std::move(a));
 
-    // Labels take the width of their text (the count line is laid out wide
-    // enough for any count).
-    for (QLabel* l : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7}) l->adjustSize();
     // C&etak!
     gui::on(ui.Command3, &QPushButton::clicked, [this] { Command3_Click(); });
 }
