@@ -137,27 +137,8 @@ void fReportPenjualanProduk::Form_Activate()
 
 void fReportPenjualanProduk::Form_Resize()
 {
-    tata::EmpatFrame k;
-    k.Frame1 = ui.Frame1;
-    k.Frame2 = ui.Frame2;
-    k.Frame3 = ui.Frame3;
-    k.Frame4 = ui.Frame4;
-    k.ListView1 = ui.ListView1;
-    k.ListView2 = ui.ListView2;
-    k.Command2 = ui.Command2;
-    k.Command3 = ui.Command3;
-    k.Label3 = ui.Label3;
-    k.TotalAtas = ui.Text2;
-    k.LabelAtas = ui.Label6;
-    k.TotalBawah = ui.Text3;
-    k.LabelBawah = ui.Label7;
-    k.a1 = 345;
-    k.a2 = 525;
-    k.a3 = 705;
-    k.b1 = 1050;
-    k.b2 = 5460;
-    k.b3 = 6180;
-    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::LebarDulu));
+    const tata::Tepi tepi{345, 525, 705, 1050, 5460, 6180};
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(tata::EmpatFrameDari(ui, tepi), tata::UrutanEmpat::LebarDulu));
 }
 
 void fReportPenjualanProduk::AturKolom()
