@@ -69,8 +69,15 @@ void Jalankan(const gui::Form& form, const std::vector<Langkah>& langkah);
 // The same for a given outer size (tests, and windows that know it better).
 void Jalankan(int W, int H, const std::vector<Langkah>& langkah);
 
+// The six margins of a window's steps, in twips: widths W - a1, a2, a3 and
+// heights H - b1, b2, b3 (which control takes which is told below).
+struct Tepi {
+    int a1 = 0, a2 = 0, a3 = 0;
+    int b1 = 0, b2 = 0, b3 = 0;
+};
+
 // ---- four-frame windows: purchases, sales, payables, daily sales
-struct EmpatFrame {
+struct EmpatFrame : Tepi {
     QWidget* Frame1 = nullptr;
     QWidget* Frame2 = nullptr;
     QWidget* Frame3 = nullptr;
@@ -84,9 +91,35 @@ struct EmpatFrame {
     QWidget* LabelAtas = nullptr;     // its caption (Label6)
     QWidget* TotalBawah = nullptr;    // total box under ListView2 (Text3, daily sales: Text1)
     QWidget* LabelBawah = nullptr;    // its caption (Label7, daily sales: Label2)
-    int a1 = 0, a2 = 0, a3 = 0;       // width margins: Frame1; Frame2-4; both lists
-    int b1 = 0, b2 = 0, b3 = 0;       // height margins: Frame1; Frame4; ListView2
+    // Margins: widths of Frame1; Frame2-4; both lists. Heights of Frame1;
+    // Frame4; ListView2.
 };
+
+// A four-frame window's controls, by the names the windows share, and its
+// margins. The lower total is Text3 with Label7 where the window has them;
+// the daily sales window sets its own (Text1, Label2) after.
+template <class Ui>
+EmpatFrame EmpatFrameDari(Ui& ui, const Tepi& tepi)
+{
+    EmpatFrame k;
+    static_cast<Tepi&>(k) = tepi;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.Frame4 = ui.Frame4;
+    k.ListView1 = ui.ListView1;
+    k.ListView2 = ui.ListView2;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label3 = ui.Label3;
+    k.TotalAtas = ui.Text2;
+    k.LabelAtas = ui.Label6;
+    if constexpr (requires { ui.Text3; ui.Label7; }) {
+        k.TotalBawah = ui.Text3;
+        k.LabelBawah = ui.Label7;
+    }
+    return k;
+}
 
 enum class UrutanEmpat {
     LebarDulu,     // purchases, sales: widths, then heights
@@ -96,7 +129,7 @@ enum class UrutanEmpat {
 std::vector<Langkah> LangkahEmpatFrame(const EmpatFrame& k, UrutanEmpat urutan);
 
 // ---- one-list windows: the five product lists, the monthly trend
-struct SatuDaftar {
+struct SatuDaftar : Tepi {
     QWidget* Frame1 = nullptr;
     QWidget* Frame2 = nullptr;
     QWidget* Frame3 = nullptr;
@@ -104,11 +137,28 @@ struct SatuDaftar {
     QWidget* Command2 = nullptr;
     QWidget* Command3 = nullptr;
     QWidget* Label = nullptr;      // record count or hint line, level with the buttons
-    int a1 = 0, a2 = 0, a3 = 0;
-    int b1 = 0, b2 = 0, b3 = 0;
+    // Margins: widths of Frame1; Frame2-3; the list. Heights of Frame1;
+    // Frame3; the list.
     bool labelTambahTopFrame1 = false;   // label Top = Frame1 Top + Command2 Top
     bool lebarDaftarDulu = false;        // the list's width right after the frames' widths
 };
+
+// A one-list window's frames, list and buttons by their shared names, the
+// label level with the buttons, and its margins.
+template <class Ui>
+SatuDaftar SatuDaftarDari(Ui& ui, QWidget* label, const Tepi& tepi)
+{
+    SatuDaftar k;
+    static_cast<Tepi&>(k) = tepi;
+    k.Frame1 = ui.Frame1;
+    k.Frame2 = ui.Frame2;
+    k.Frame3 = ui.Frame3;
+    k.ListView1 = ui.ListView1;
+    k.Command2 = ui.Command2;
+    k.Command3 = ui.Command3;
+    k.Label = label;
+    return k;
+}
 std::vector<Langkah> LangkahSatuDaftar(const SatuDaftar& k);
 
 }  // namespace tata

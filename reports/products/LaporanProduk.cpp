@@ -268,20 +268,8 @@ void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
 template <class Self, class UiT>
 void LaporanProduk<Self, UiT>::Form_Resize()
 {
-    tata::SatuDaftar k;
-    k.Frame1 = ui.Frame1;
-    k.Frame2 = ui.Frame2;
-    k.Frame3 = ui.Frame3;
-    k.ListView1 = ui.ListView1;
-    k.Command2 = ui.Command2;
-    k.Command3 = ui.Command3;
-    k.Label = LabelJumlah();
-    k.a1 = jenis_.a1;
-    k.a2 = jenis_.a2;
-    k.a3 = jenis_.a3;
-    k.b1 = jenis_.b1;
-    k.b2 = jenis_.b2;
-    k.b3 = jenis_.b3;
+    tata::SatuDaftar k = tata::SatuDaftarDari(
+        ui, LabelJumlah(), {jenis_.a1, jenis_.a2, jenis_.a3, jenis_.b1, jenis_.b2, jenis_.b3});
     k.labelTambahTopFrame1 = jenis_.labelTambahTopFrame1;
     k.lebarDaftarDulu = jenis_.lebarDaftarDulu;
     tata::Jalankan(*this, tata::LangkahSatuDaftar(k));

@@ -30,19 +30,6 @@ void fMonthlyTrend::Command2_Click()
 // extra height; the buttons and the hint line follow the bottom edge.
 void fMonthlyTrend::Form_Resize()
 {
-    tata::SatuDaftar k;
-    k.Frame1 = ui.Frame1;
-    k.Frame2 = ui.Frame2;
-    k.Frame3 = ui.Frame3;
-    k.ListView1 = ui.ListView1;
-    k.Command2 = ui.Command2;
-    k.Command3 = ui.Command3;
-    k.Label = ui.Label3;
-    k.a1 = 210;
-    k.a2 = 390;
-    k.a3 = 570;
-    k.b1 = 1110;
-    k.b2 = 2595;
-    k.b3 = 2910;
-    tata::Jalankan(*this, tata::LangkahSatuDaftar(k));
+    const tata::Tepi tepi{210, 390, 570, 1110, 2595, 2910};
+    tata::Jalankan(*this, tata::LangkahSatuDaftar(tata::SatuDaftarDari(ui, ui.Label3, tepi)));
 }

@@ -320,25 +320,8 @@ void fReportDailySales::TotalPerBulan()
 // the extra height; the totals end 90 twips inside their frames.
 void fReportDailySales::Form_Resize()
 {
-    tata::EmpatFrame k;
-    k.Frame1 = ui.Frame1;
-    k.Frame2 = ui.Frame2;
-    k.Frame3 = ui.Frame3;
-    k.Frame4 = ui.Frame4;
-    k.ListView1 = ui.ListView1;
-    k.ListView2 = ui.ListView2;
-    k.Command2 = ui.Command2;
-    k.Command3 = ui.Command3;
-    k.Label3 = ui.Label3;
-    k.TotalAtas = ui.Text2;
-    k.LabelAtas = ui.Label6;
+    tata::EmpatFrame k = tata::EmpatFrameDari(ui, {200, 375, 555, 1095, 5640, 6375});
     k.TotalBawah = ui.Text1;
     k.LabelBawah = ui.Label2;
-    k.a1 = 200;
-    k.a2 = 375;
-    k.a3 = 555;
-    k.b1 = 1095;
-    k.b2 = 5640;
-    k.b3 = 6375;
     tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::Harian));
 }

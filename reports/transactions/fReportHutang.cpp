@@ -267,25 +267,6 @@ void fReportHutang::Command2_Click()
 // extra height; buttons and totals follow the edges just sized.
 void fReportHutang::Form_Resize()
 {
-    tata::EmpatFrame k;
-    k.Frame1 = ui.Frame1;
-    k.Frame2 = ui.Frame2;
-    k.Frame3 = ui.Frame3;
-    k.Frame4 = ui.Frame4;
-    k.ListView1 = ui.ListView1;
-    k.ListView2 = ui.ListView2;
-    k.Command2 = ui.Command2;
-    k.Command3 = ui.Command3;
-    k.Label3 = ui.Label3;
-    k.TotalAtas = ui.Text2;
-    k.LabelAtas = ui.Label6;
-    k.TotalBawah = ui.Text3;
-    k.LabelBawah = ui.Label7;
-    k.a1 = 200;
-    k.a2 = 375;
-    k.a3 = 555;
-    k.b1 = 1095;
-    k.b2 = 5640;
-    k.b3 = 6315;
-    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::TinggiFrame));
+    const tata::Tepi tepi{200, 375, 555, 1095, 5640, 6315};
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(tata::EmpatFrameDari(ui, tepi), tata::UrutanEmpat::TinggiFrame));
 }

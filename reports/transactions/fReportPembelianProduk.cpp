@@ -104,27 +104,8 @@ void fReportPembelianProduk::Form_Activate()
 
 void fReportPembelianProduk::Form_Resize()
 {
-    tata::EmpatFrame k;
-    k.Frame1 = ui.Frame1;
-    k.Frame2 = ui.Frame2;
-    k.Frame3 = ui.Frame3;
-    k.Frame4 = ui.Frame4;
-    k.ListView1 = ui.ListView1;
-    k.ListView2 = ui.ListView2;
-    k.Command2 = ui.Command2;
-    k.Command3 = ui.Command3;
-    k.Label3 = ui.Label3;
-    k.TotalAtas = ui.Text2;
-    k.LabelAtas = ui.Label6;
-    k.TotalBawah = ui.Text3;
-    k.LabelBawah = ui.Label7;
-    k.a1 = 345;
-    k.a2 = 525;
-    k.a3 = 705;
-    k.b1 = 1065;
-    k.b2 = 5475;
-    k.b3 = 6195;
-    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::LebarDulu));
+    const tata::Tepi tepi{345, 525, 705, 1065, 5475, 6195};
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(tata::EmpatFrameDari(ui, tepi), tata::UrutanEmpat::LebarDulu));
 }
 
 void fReportPembelianProduk::AturKolom()

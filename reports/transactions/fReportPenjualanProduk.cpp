@@ -6,7 +6,6 @@
 #include "platform/ui/Handlers.h"
 #include "reports/TataLetak.h"
 
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QStyle>
 
@@ -95,6 +94,8 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     k.ListView2 = ui.ListView2;
     k.Text2 = ui.Text2;
     k.Text3 = ui.Text3;
+    laporan::TotalTerbaca(ui.Text2);
+    laporan::TotalTerbaca(ui.Text3);
     k.Label8 = ui.Label8;
     k.Command2 = ui.Command2;
     Aturan a;
@@ -111,9 +112,6 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     a.fokusCariSemua = ui.Command1;
     pasang(k, std::move(a));
 
-    // Labels take the width of their text (the count line is laid out wide
-    // enough for any count).
-    for (QLabel* l : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7}) l->adjustSize();
     // C&etak!
     gui::on(ui.Command3, &QPushButton::clicked, [this] { Command3_Click(); });
 }
@@ -139,27 +137,8 @@ void fReportPenjualanProduk::Form_Activate()
 
 void fReportPenjualanProduk::Form_Resize()
 {
-    tata::EmpatFrame k;
-    k.Frame1 = ui.Frame1;
-    k.Frame2 = ui.Frame2;
-    k.Frame3 = ui.Frame3;
-    k.Frame4 = ui.Frame4;
-    k.ListView1 = ui.ListView1;
-    k.ListView2 = ui.ListView2;
-    k.Command2 = ui.Command2;
-    k.Command3 = ui.Command3;
-    k.Label3 = ui.Label3;
-    k.TotalAtas = ui.Text2;
-    k.LabelAtas = ui.Label6;
-    k.TotalBawah = ui.Text3;
-    k.LabelBawah = ui.Label7;
-    k.a1 = 345;
-    k.a2 = 525;
-    k.a3 = 705;
-    k.b1 = 1050;
-    k.b2 = 5460;
-    k.b3 = 6180;
-    tata::Jalankan(*this, tata::LangkahEmpatFrame(k, tata::UrutanEmpat::LebarDulu));
+    const tata::Tepi tepi{345, 525, 705, 1050, 5460, 6180};
+    tata::Jalankan(*this, tata::LangkahEmpatFrame(tata::EmpatFrameDari(ui, tepi), tata::UrutanEmpat::LebarDulu));
 }
 
 void fReportPenjualanProduk::AturKolom()

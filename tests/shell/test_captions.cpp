@@ -29,6 +29,7 @@
 #include "reports/transactions/fReportDailySales.h"
 #include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
+#include "reports/transactions/fReportPenjualanProduk.h"
 #include "shell/fBackupDB.h"
 #include "shell/fClient_Server.h"
 #include "shell/fLogin.h"
@@ -87,7 +88,7 @@ const Jendela kJendela[] = {
     JENDELA(fDaftarSupplier), JENDELA(fDaftarCustomer), JENDELA(fSupply),        JENDELA(fDaftarSupply),
     JENDELA(fSales),         JENDELA(fReportPembelianProduk), JENDELA(fReportHutang), JENDELA(fReportDailySales),
     JENDELA(fMonthlyTrend),  JENDELA(fReportDataBarang), JENDELA(fReportHargaBeliBarang), JENDELA(fReportStokBarang),
-    JENDELA(fReportHargaNStok), JENDELA(fReportHargaJualProduk),
+    JENDELA(fReportHargaNStok), JENDELA(fReportHargaJualProduk), JENDELA(fReportPenjualanProduk),
 };
 
 const QStringList kIkonSendiri = {QStringLiteral("fReportHutang"), QStringLiteral("fReportDailySales"),
@@ -373,14 +374,15 @@ private Q_SLOTS:
         fReportPembelianProduk& beli = fReportPembelianProduk::instance();
         fReportHutang& hutang = fReportHutang::instance();
         fReportDailySales& harian = fReportDailySales::instance();
-        const QLineEdit* kotak[] = {beli.ui.Text2,   beli.ui.Text3,   hutang.ui.Text2,
-                                    hutang.ui.Text3, harian.ui.Text2, harian.ui.Text1};
+        fReportPenjualanProduk& jual = fReportPenjualanProduk::instance();
+        const QLineEdit* kotak[] = {beli.ui.Text2,   beli.ui.Text3,   hutang.ui.Text2, hutang.ui.Text3,
+                                    harian.ui.Text2, harian.ui.Text1, jual.ui.Text2,   jual.ui.Text3};
         for (const QLineEdit* t : kotak) {
             QVERIFY2(!t->isEnabled(), qPrintable(t->objectName()));
             QCOMPARE(t->palette().color(QPalette::Disabled, QPalette::Text),
                      t->palette().color(QPalette::Active, QPalette::Text));
         }
-        for (gui::Form* f : std::initializer_list<gui::Form*>{&beli, &hutang, &harian}) f->discard();
+        for (gui::Form* f : std::initializer_list<gui::Form*>{&beli, &hutang, &harian, &jual}) f->discard();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
