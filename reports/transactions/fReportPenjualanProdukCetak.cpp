@@ -104,10 +104,10 @@ void fReportPenjualanProduk::CetakPerPelanggan()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan,
-                     DaftarCetak("Where C.nm_customer Like ? And S.id_sales > ? Order By S.id_sales Limit ?",
-                                 fReportPenjualanProduk::kPilihCetakPerPelanggan),
-                     {polaCari}, BukaRecordset::PerIrisan);
+    // One statement from the matching customers on: read by key slices
+    // through the customer index, every slice would look up the remaining
+    // sales again.
+    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where C.nm_customer Like ? Order By S.id_sales", fReportPenjualanProduk::kPilihCetakPerPelanggan), {polaCari});
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
 
