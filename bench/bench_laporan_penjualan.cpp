@@ -444,6 +444,35 @@ int main(int argc, char** argv)
                     kecilMB * 1e6 / double(std::max<qint64>(1, kecil)));
         rpt::CloseAllPreviews();
         QApplication::processEvents();
+
+        // The customer print's rows for a name part that many customers
+        // share, and for one customer: by one statement (as the print reads
+        // them) and by key slices through the customer index.
+        Module1::BukaKoneksi();
+        const QString perPelanggan = QString::fromUtf8(fReportPenjualanProduk::kPilihCetakPerPelanggan);
+        for (const QString& pola : {QStringLiteral("%a%"), QLatin1Char('%') + satuPelanggan + QLatin1Char('%')}) {
+            std::vector<double> satuMs, irisMs;
+            qint64 n = 0;
+            for (int i = 0; i < runs; ++i) {
+                satuMs.push_back(timeMs([&] {
+                    rs.open(Module1::koneksi, perPelanggan + QStringLiteral("Where C.nm_customer Like ? Order By S.id_sales"),
+                            {pola});
+                }));
+                n = rs.rows()->rowCount();
+                rs.close();
+                irisMs.push_back(timeMs([&] {
+                    rs.openSliced(Module1::koneksi,
+                                  perPelanggan +
+                                      QStringLiteral("Where C.nm_customer Like ? And S.id_sales > ? Order By S.id_sales Limit ?"),
+                                  {pola});
+                }));
+                if (rs.rows()->rowCount() != n) std::fprintf(stderr, "customer print: sliced rows differ\n");
+                rs.close();
+            }
+            std::printf("  customer print \"%s\": %lld rows read by one statement %.1f ms, by key slices %.1f ms\n",
+                        qPrintable(pola), n, median(satuMs), median(irisMs));
+        }
+        Module1::TutupKoneksi();
     }
 
     // ---- two tills storing sales while the million sales are listed and printed
