@@ -14,7 +14,8 @@
 //   IMMEDIATE to COMMIT on their own connections, the program's 30 s busy
 //   timeout), first alone, then while the report lists and prints the million
 //   sales: failures ("database is locked") and the longest save alone, while
-//   listing and while printing, beside the report's own time.
+//   listing and while printing, beside the report's own time; and, for
+//   comparison, while the print's rows are read by one statement.
 //
 //   bench_laporan_penjualan [runs] [sales] [folder]
 // A folder that already holds a filled database is used as it is (and kept),
@@ -346,7 +347,7 @@ int main(int argc, char** argv)
     {
         auto& rs = rpt::DeBarang().rsDaftarPenjualan;
         auto& r = rpt::Report(QStringLiteral("CetakDaftarPenjualan"));
-        std::vector<double> baca, pertama, segar, klik;
+        std::vector<double> baca, bacaSatu, pertama, segar, klik;
         double tambahMB = 0;
         qint64 baris = 0;
         int halaman = 0;
@@ -356,11 +357,21 @@ int main(int argc, char** argv)
             // The print's steps one by one, as the window takes them.
             const double m0 = heapMB();
             Module1::BukaKoneksi();
-            baca.push_back(timeMs([&] {
+            // The rows by one statement (the lock held throughout), then by
+            // key slices as the print reads them.
+            bacaSatu.push_back(timeMs([&] {
                 if (rs.isOpen()) rs.close();
                 rs.open(Module1::koneksi,
                         QString::fromUtf8(fReportPenjualanProduk::kPilihCetak) + QStringLiteral("Order By S.id_sales"));
             }));
+            const qint64 satu = rs.rows()->rowCount();
+            baca.push_back(timeMs([&] {
+                if (rs.isOpen()) rs.close();
+                rs.openSliced(Module1::koneksi, QString::fromUtf8(fReportPenjualanProduk::kPilihCetak) +
+                                                    QStringLiteral("Where S.id_sales > ? Order By S.id_sales Limit ?"));
+            }));
+            if (rs.rows()->rowCount() != satu) std::fprintf(stderr, "sliced read: %lld rows, one statement %lld\n",
+                                                            rs.rows()->rowCount(), satu);
             pertama.push_back(timeMs([&] {
                 r.setLandscape();
                 r.Show();
@@ -404,7 +415,9 @@ int main(int argc, char** argv)
         }
         (void)p;
         std::printf("print \"Tampilkan Semua\": %lld rows, %d pages (landscape)\n", baris, halaman);
-        std::printf("  rows read into the recordset       %8.1f ms\n", median(baca));
+        std::printf("  rows read by one statement         %8.1f ms\n", median(bacaSatu));
+        std::printf("  rows read into the recordset       %8.1f ms (key slices of %lld, as the print reads)\n",
+                    median(baca), rpt::Recordset::kSliceRows);
         std::printf("  then first page on screen          %8.1f ms (Show, events processed)\n", median(pertama));
         std::printf("  refresh (rows read again, redrawn) %8.1f ms\n", median(segar));
         std::printf("  \"C&etak!\" end to end               %8.1f ms\n", median(klik));
@@ -431,6 +444,35 @@ int main(int argc, char** argv)
                     kecilMB * 1e6 / double(std::max<qint64>(1, kecil)));
         rpt::CloseAllPreviews();
         QApplication::processEvents();
+
+        // The customer print's rows for a name part that many customers
+        // share, and for one customer: by one statement (as the print reads
+        // them) and by key slices through the customer index.
+        Module1::BukaKoneksi();
+        const QString perPelanggan = QString::fromUtf8(fReportPenjualanProduk::kPilihCetakPerPelanggan);
+        for (const QString& pola : {QStringLiteral("%a%"), QLatin1Char('%') + satuPelanggan + QLatin1Char('%')}) {
+            std::vector<double> satuMs, irisMs;
+            qint64 n = 0;
+            for (int i = 0; i < runs; ++i) {
+                satuMs.push_back(timeMs([&] {
+                    rs.open(Module1::koneksi, perPelanggan + QStringLiteral("Where C.nm_customer Like ? Order By S.id_sales"),
+                            {pola});
+                }));
+                n = rs.rows()->rowCount();
+                rs.close();
+                irisMs.push_back(timeMs([&] {
+                    rs.openSliced(Module1::koneksi,
+                                  perPelanggan +
+                                      QStringLiteral("Where C.nm_customer Like ? And S.id_sales > ? Order By S.id_sales Limit ?"),
+                                  {pola});
+                }));
+                if (rs.rows()->rowCount() != n) std::fprintf(stderr, "customer print: sliced rows differ\n");
+                rs.close();
+            }
+            std::printf("  customer print \"%s\": %lld rows read by one statement %.1f ms, by key slices %.1f ms\n",
+                        qPrintable(pola), n, median(satuMs), median(irisMs));
+        }
+        Module1::TutupKoneksi();
     }
 
     // ---- two tills storing sales while the million sales are listed and printed
@@ -442,8 +484,8 @@ int main(int argc, char** argv)
         const Clock::time_point sendiri0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(4000));
         const Clock::time_point sendiri1 = Clock::now();
-        std::vector<double> daftarMs, cetakMs;
-        std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak;
+        std::vector<double> daftarMs, cetakMs, satuMs;
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak, masaSatu;
         for (int i = 0; i < runs; ++i) {
             f->ui.Combo1->setCurrentIndex(0);
             f->Combo1_Click();
@@ -463,6 +505,18 @@ int main(int argc, char** argv)
             masaCetak.push_back({t0, Clock::now()});
             rpt::CloseAllPreviews();
             QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            // For comparison: the print's rows read by one statement.
+            t0 = Clock::now();
+            satuMs.push_back(timeMs([&] {
+                auto& rs = rpt::DeBarang().rsDaftarPenjualan;
+                Module1::BukaKoneksi();
+                rs.open(Module1::koneksi,
+                        QString::fromUtf8(fReportPenjualanProduk::kPilihCetak) + QStringLiteral("Order By S.id_sales"));
+                rs.close();
+                Module1::TutupKoneksi();
+            }));
+            masaSatu.push_back({t0, Clock::now()});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -490,6 +544,9 @@ int main(int argc, char** argv)
         std::printf("  longest save begun with the tills alone %.1f ms, while listing %.1f ms, while printing %.1f ms\n",
                     terlama({{sendiri0, sendiri1}}), terlama(masaDaftar), terlama(masaCetak));
         std::printf("  the report: list+total %.1f ms, print %.1f ms (medians)\n", median(daftarMs), median(cetakMs));
+        std::printf("  for comparison, the print's rows read by one statement: %.1f ms (median), longest save begun "
+                    "meanwhile %.1f ms\n",
+                    median(satuMs), terlama(masaSatu));
 
         // The tills' sales out again, so the kept database stays as generated.
         sqlite3* h = openRaw(path, key);

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -97,12 +98,22 @@ void bindValue(sqlite3* h, sqlite3_stmt* st, int index, const QVariant& v)
 
 }  // namespace
 
-void Recordset::open(db::Connection& c, const QString& sql, const QVariantList& params)
+namespace {
+
+[[noreturn]] void closedError()
 {
-    close();
-    if (!c.isOpen())
-        throw db::Error(db::ErrorNumber::ObjectClosed,
-                        QStringLiteral("Operation is not allowed when the object is closed."));
+    throw db::Error(db::ErrorNumber::ObjectClosed,
+                    QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+// Runs sql with params on c and copies its rows after those of into (made
+// with the query's columns when null; else the columns must be the same).
+// The statement is finished before it returns. Returns the rows read; the
+// first column of the last one as an integer in lastKey.
+qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& params, std::shared_ptr<Rows>& into,
+                qint64* lastKey = nullptr)
+{
+    if (!c.isOpen()) closedError();
     sqlite3* h = c.handle();
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
@@ -130,7 +141,17 @@ void Recordset::open(db::Connection& c, const QString& sql, const QVariantList& 
         const char* decl = sqlite3_column_decltype(st, i);
         mayBeReal[size_t(i)] = !decl || !(sqlite3_stricmp(decl, "INTEGER") == 0 || sqlite3_stricmp(decl, "TEXT") == 0);
     }
-    auto rows = std::make_shared<Rows>(columns);
+    if (!into) {
+        into = std::make_shared<Rows>(columns);
+    } else {
+        bool same = columns.size() == into->columnCount();
+        for (int i = 0; same && i < n; ++i) same = columns[i].compare(into->columns()[i], Qt::CaseInsensitive) == 0;
+        if (!same)
+            throw db::Error(db::ErrorNumber::StatementError,
+                            QStringLiteral("the added rows' columns differ: ") + columns.join(QLatin1Char(',')));
+    }
+    Rows& rows = *into;
+    qint64 count = 0;
     char buf[40];
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
@@ -140,17 +161,64 @@ void Recordset::open(db::Connection& c, const QString& sql, const QVariantList& 
                 int len;
                 if (std::floor(d) == d && std::fabs(d) < 9.0e15) len = std::snprintf(buf, sizeof buf, "%.0f", d);
                 else len = std::snprintf(buf, sizeof buf, "%.15g", d);
-                rows->appendCell(buf, len);
+                rows.appendCell(buf, len);
                 continue;
             }
             // Null gives the empty text.
             const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            rows->appendCell(t, t ? sqlite3_column_bytes(st, i) : 0);
+            rows.appendCell(t, t ? sqlite3_column_bytes(st, i) : 0);
         }
+        ++count;
+        if (lastKey && n > 0) *lastKey = sqlite3_column_int64(st, 0);
     }
     if (rc != SQLITE_DONE) fail(h, rc);
+    return count;
+}
+
+}  // namespace
+
+void Recordset::open(db::Connection& c, const QString& sql, const QVariantList& params)
+{
+    close();
+    std::shared_ptr<Rows> rows;
+    readRows(c, sql, params, rows);
     rows->finish();
-    rows_ = std::move(rows);
+    rows_ = rows;
+    filling_ = std::move(rows);
+    open_ = true;
+}
+
+void Recordset::append(db::Connection& c, const QString& sql, const QVariantList& params)
+{
+    if (!open_) closedError();
+    // A preview pages the rows it was given; they do not change under it.
+    if (rows_.use_count() > 2) throw std::logic_error("rows added after the recordset's rows were handed out");
+    try {
+        readRows(c, sql, params, filling_);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Recordset::openSliced(db::Connection& c, const QString& sql, const QVariantList& params, qint64 sliceRows)
+{
+    close();
+    if (sliceRows < 1) throw std::invalid_argument("a slice holds at least one row");
+    std::shared_ptr<Rows> rows;
+    qint64 last = std::numeric_limits<qint64>::min();
+    for (;;) {
+        const qint64 before = last;
+        const qint64 n = readRows(c, sql, params + QVariantList{last, sliceRows}, rows, &last);
+        if (n < sliceRows) break;
+        // A key that does not grow would read the same slice for ever.
+        if (last <= before)
+            throw db::Error(db::ErrorNumber::StatementError, QStringLiteral("the slices' key does not grow"));
+    }
+    // The spare room is given back once, when the whole list is read.
+    rows->finish();
+    rows_ = rows;
+    filling_ = std::move(rows);
     open_ = true;
 }
 
@@ -159,6 +227,7 @@ void Recordset::close()
     // The rows stay with any preview that shows them; the recordset lets go.
     if (!open_) return;
     open_ = false;
+    filling_.reset();
     rows_ = std::make_shared<Rows>();
 }
 

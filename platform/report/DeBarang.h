@@ -30,6 +30,23 @@ public:
     // copies every row and finishes the statement. Throws db::Error (the
     // recordset then stays closed).
     void open(db::Connection& c, const QString& sql, const QVariantList& params = {});
+    // Adds the rows of another query with the same columns (their number and
+    // names) to the open recordset, after the rows it holds; its own
+    // statement, finished before it returns. The rows must not have been
+    // handed to a print yet (std::logic_error). Throws db::Error when the
+    // recordset is closed, the query fails or its columns differ; the
+    // recordset is then closed, so no part of a list is ever printed.
+    void append(db::Connection& c, const QString& sql, const QVariantList& params = {});
+    // Opens a long list read by its key in slices, each slice its own
+    // statement, so the database's read lock is let go between slices and a
+    // till that stores meanwhile waits for one slice at most. sql's first
+    // column is the integer key and it ends in "key > ? Order By key Limit ?":
+    // after params come the last key read (at first the smallest there is)
+    // and sliceRows. A slice shorter than sliceRows is the last. The rows and
+    // their order are those of the query without the slicing. Throws as open.
+    static constexpr qint64 kSliceRows = 20000;
+    void openSliced(db::Connection& c, const QString& sql, const QVariantList& params = {},
+                    qint64 sliceRows = kSliceRows);
     // Closing a closed recordset does nothing.
     void close();
     // The rows of the last open; empty rows (the command's columns unknown)
@@ -40,6 +57,7 @@ private:
     QString command_;
     bool open_ = false;
     std::shared_ptr<const Rows> rows_ = std::make_shared<Rows>();
+    std::shared_ptr<Rows> filling_;   // rows_ while rows may still be added
 };
 
 struct DeBarangT {

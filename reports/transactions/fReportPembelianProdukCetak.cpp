@@ -30,6 +30,16 @@ rpt::Recordset& buka(rpt::Recordset& rs, const QString& sql, const QVariantList&
     return rs;
 }
 
+// The same for a list that can hold every purchase: read by key in slices
+// (sql ends in "id_supply > ? Order By id_supply Limit ?"), so a save that
+// comes meanwhile waits for one slice at most.
+rpt::Recordset& bukaPerIrisan(rpt::Recordset& rs, const QString& sql, const QVariantList& params = {})
+{
+    if (rs.isOpen()) rs.close();
+    rs.openSliced(koneksi, sql, params);
+    return rs;
+}
+
 QString rupiah0(qint64 v)
 {
     return QStringLiteral("Rp. ") + Angka::Format(v, QStringLiteral("###,###,##0")) + QStringLiteral(",-");
@@ -89,7 +99,7 @@ void fReportPembelianProduk::CetakSemua()
     if (laporan::Hitung("Select count(*) From Supply") == 0) return;
     auto& rs = rpt::DeBarang().rsDaftarPembelian;
     TutupSetelahCetak tutup{rs};
-    buka(rs, QLatin1String(kPilihDaftar) + QLatin1String("Order By S1.id_supply"));
+    bukaPerIrisan(rs, QLatin1String(kPilihDaftar) + QLatin1String("Where S1.id_supply > ? Order By S1.id_supply Limit ?"));
     auto& r = rpt::Report(kDaftar);
     r.setLandscape();
     r.Show();
@@ -103,8 +113,10 @@ void fReportPembelianProduk::CetakPerSupplier()
     if (laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari}) == 0) return;
     auto& rs = rpt::DeBarang().rsDaftarPembelian;
     TutupSetelahCetak tutup{rs};
-    buka(rs, QLatin1String(kPilihDaftar) + QLatin1String("Where S2.nm_supplier Like ? Order By S1.id_supply"),
-         {polaCari});
+    bukaPerIrisan(rs,
+                  QLatin1String(kPilihDaftar) +
+                      QLatin1String("Where S2.nm_supplier Like ? And S1.id_supply > ? Order By S1.id_supply Limit ?"),
+                  {polaCari});
     auto& r = rpt::Report(kDaftar);
     r.setLandscape();
     r.Show();
@@ -165,8 +177,10 @@ void fReportPembelianProduk::CetakPerPeriode()
     if (!k.buka) return;
     auto& rs = rpt::DeBarang().rsDaftarPembelian;
     TutupSetelahCetak tutup{rs};
-    buka(rs, QLatin1String(kPilihDaftar) + QLatin1String("Where S1.tgl_nota Between ? And ? Order By S1.id_supply"),
-         {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
+    bukaPerIrisan(rs,
+                  QLatin1String(kPilihDaftar) +
+                      QLatin1String("Where S1.tgl_nota Between ? And ? And S1.id_supply > ? Order By S1.id_supply Limit ?"),
+                  {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
     auto& r = rpt::Report(kDaftar);
     r.setCaption(kSection2, QStringLiteral("Label16"), QStringLiteral("Daftar Pembelian Produk Per Periode"));
     r.setCaption(kSection2, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));

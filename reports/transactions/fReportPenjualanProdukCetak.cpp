@@ -21,12 +21,18 @@ QString RupiahNota(qint64 v)
 }
 
 // A command's recordset, open for one print: closed again on every way out.
+// A list that can hold every sale is read by key in slices (sql then ends in
+// "id_sales > ? Order By id_sales Limit ?"), so a till that stores a sale
+// while it is read waits for one slice at most.
 class BukaRecordset {
 public:
-    BukaRecordset(rpt::Recordset& rs, const QString& sql, const QVariantList& params) : rs_(rs)
+    enum Baca { Sekaligus, PerIrisan };
+    BukaRecordset(rpt::Recordset& rs, const QString& sql, const QVariantList& params, Baca baca = Sekaligus)
+        : rs_(rs)
     {
         if (rs_.isOpen()) rs_.close();
-        rs_.open(koneksi, sql, params);
+        if (baca == PerIrisan) rs_.openSliced(koneksi, sql, params);
+        else rs_.open(koneksi, sql, params);
     }
     ~BukaRecordset() { rs_.close(); }
     BukaRecordset(const BukaRecordset&) = delete;
@@ -89,7 +95,8 @@ void fReportPenjualanProduk::CetakSemua()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Order By S.id_sales"), {});
+    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where S.id_sales > ? Order By S.id_sales Limit ?"), {},
+                     BukaRecordset::PerIrisan);
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
 
@@ -97,6 +104,9 @@ void fReportPenjualanProduk::CetakPerPelanggan()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
+    // One statement from the matching customers on: read by key slices
+    // through the customer index, every slice would look up the remaining
+    // sales again.
     BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where C.nm_customer Like ? Order By S.id_sales", fReportPenjualanProduk::kPilihCetakPerPelanggan), {polaCari});
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
@@ -141,8 +151,10 @@ void fReportPenjualanProduk::CetakPerPeriode()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where S.tgl_jual Between ? And ? Order By S.id_sales"),
-                     {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
+    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan,
+                     DaftarCetak("Where S.tgl_jual Between ? And ? And S.id_sales > ? Order By S.id_sales Limit ?"),
+                     {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())},
+                     BukaRecordset::PerIrisan);
     rpt::DataReport& r = rpt::Report(QStringLiteral("CetakDaftarPenjualan"));
     r.setCaption(kSection2, QStringLiteral("Label16"), QStringLiteral("Daftar Penjualan Produk Per Periode"));
     r.setCaption(kSection2, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));

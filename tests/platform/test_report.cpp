@@ -306,6 +306,89 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, rpt::DeBarang().byCommand(QStringLiteral("Laba")));
     }
 
+    void aLongListReadInSlicesIsTheListReadAtOnce()
+    {
+        test::Fixture fx;
+        isiPembelian(fx, 40);
+        // Gaps in the keys: a slice ends at the last key read, not at a count.
+        fx.db().execute("Delete From Supply Where id_supply In (3, 20, 21, 40)");
+        const QString pilih = QStringLiteral(
+            "Select S.id_supply, S.no_nota, S.tgl_nota, P.nm_supplier, S.total_tagihan, S.sudah_bayar, S.kurang_bayar "
+            "From Supply S Inner Join Supplier P On P.id_supplier = S.id_supplier ");
+        const auto d = rpt::Design::load(kDesign);
+        auto& rs = rpt::DeBarang().rsDaftarPembelian;
+        QVERIFY(BukaKoneksi());
+        // Every page as laid out from the rows.
+        const auto halaman = [&](const std::shared_ptr<const rpt::Rows>& rows) {
+            QList<QStringList> out;
+            rpt::Pagination p(d, rows, {}, QPageLayout::Landscape);
+            for (int i = 0; i < p.pageCount(); ++i) out << texts(p.page(i));
+            return out;
+        };
+        // All, and a filter with its own value (none, some, all of the rows).
+        const QList<std::pair<QString, QVariantList>> daftar{
+            {QString(), {}},
+            {QStringLiteral("S.no_nota Like ? And "), {QStringLiteral("N1%")}},
+            {QStringLiteral("S.no_nota Like ? And "), {QStringLiteral("X%")}},
+        };
+        for (const auto& [syarat, nilai] : daftar) {
+            rs.open(koneksi, pilih + (syarat.isEmpty() ? QString() : QStringLiteral("Where ") + syarat.chopped(5)) +
+                                 QStringLiteral(" Order By S.id_supply"),
+                    nilai);
+            const auto sekaligus = rs.rows();
+            rs.close();
+            // Slices of one row, of a few, ending on the last row, and larger than the list.
+            for (qint64 irisan : {1, 7, 12, 36, 37, 1000}) {
+                rs.openSliced(koneksi, pilih + QStringLiteral("Where ") + syarat +
+                                           QStringLiteral("S.id_supply > ? Order By S.id_supply Limit ?"),
+                              nilai, irisan);
+                QVERIFY(rs.isOpen());
+                const auto rows = rs.rows();
+                rs.close();
+                QCOMPARE(rows->columns(), sekaligus->columns());
+                QCOMPARE(rows->rowCount(), sekaligus->rowCount());
+                for (qint64 r = 0; r < rows->rowCount(); ++r)
+                    for (int c = 0; c < rows->columnCount(); ++c) QCOMPARE(rows->value(r, c), sekaligus->value(r, c));
+                QCOMPARE(halaman(rows), halaman(sekaligus));
+            }
+        }
+
+        // A key that does not grow would read the first slice for ever.
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error, rs.openSliced(koneksi,
+                                     QStringLiteral("Select 1 As id_supply, no_nota From Supply Where id_supply > ? "
+                                                    "Order By id_supply Limit ?"),
+                                     {}, 5));
+        QVERIFY(!rs.isOpen());
+
+        // Rows of another query added after those read: in order, each query its own statement.
+        rs.open(koneksi, pilih + QStringLiteral("Where S.id_supply <= ? Order By S.id_supply"), {qint64(10)});
+        rs.append(koneksi, pilih + QStringLiteral("Where S.id_supply > ? Order By S.id_supply Desc"), {qint64(35)});
+        QVERIFY(rs.isOpen());
+        {
+            const auto rows = rs.rows();
+            QStringList nota;
+            for (qint64 r = 0; r < rows->rowCount(); ++r) nota << rows->value(r, 1);
+            QCOMPARE(nota.join(QLatin1Char(' ')), QStringLiteral("N1 N2 N4 N5 N6 N7 N8 N9 N10 N39 N38 N37 N36"));
+            // Rows handed to a print do not change under it.
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, rs.append(koneksi, pilih));
+            QCOMPARE(rows->rowCount(), 13);
+        }
+        // Other columns, or a failing query: nothing half-added stays open.
+        rs.append(koneksi, pilih + QStringLiteral("Where S.id_supply = 11"));
+        QCOMPARE(rs.rows()->rowCount(), 14);
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs.append(koneksi, QStringLiteral("Select id_supply, no_nota From Supply")));
+        QVERIFY(!rs.isOpen());
+        QCOMPARE(rs.rows()->rowCount(), 0);
+        rs.open(koneksi, pilih);
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs.append(koneksi, pilih + QStringLiteral("Where nope = 1")));
+        QVERIFY(!rs.isOpen());
+        // A closed recordset has nothing to add to.
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs.append(koneksi, pilih));
+        TutupKoneksi();
+        QVERIFY(fx.messages.empty());
+    }
+
     void aPrintsCaptionsHoldForThatPrintOnly()
     {
         test::Fixture fx;
