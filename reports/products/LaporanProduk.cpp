@@ -8,7 +8,6 @@
 #include "platform/report/DeBarang.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/Input.h"
-#include "reports/TataLetak.h"
 #include "reports/products/fReportDataBarang.h"
 #include "reports/products/fReportHargaBeliBarang.h"
 #include "reports/products/fReportHargaJualProduk.h"
@@ -268,13 +267,11 @@ void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
 template <class Self, class UiT>
 void LaporanProduk<Self, UiT>::Form_Resize()
 {
-    tata::SatuDaftar k = tata::SatuDaftarDari(
-        ui, LabelJumlah(), {jenis_.a1, jenis_.a2, jenis_.a3, jenis_.b1, jenis_.b2, jenis_.b3});
+    tata::SatuDaftar k = tata::SatuDaftarDari(ui, LabelJumlah(), jenis_.tepi);
     k.labelTambahTopFrame1 = jenis_.labelTambahTopFrame1;
     k.lebarDaftarDulu = jenis_.lebarDaftarDulu;
     tata::Jalankan(*this, tata::LangkahSatuDaftar(k));
 }
-
 
 template class LaporanProduk<fReportDataBarang, Ui::fReportDataBarang>;
 template class LaporanProduk<fReportHargaBeliBarang, Ui::fReportHargaBeliBarang>;

@@ -13,6 +13,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/KomponenEksternal.h"
 #include "platform/ui/ListView.h"
+#include "reports/TataLetak.h"
 
 #include <QLabel>
 #include <QString>
@@ -55,7 +56,7 @@ struct JenisLaporanProduk {
 
     // Resize: margins of the outer size (twips) for Frame1, Frame2/Frame3 and
     // the list in width (a1, a2, a3) and in height (b1, b2, b3).
-    int a1, a2, a3, b1, b2, b3;
+    tata::Tepi tepi;
     bool labelTambahTopFrame1;     // the count label's Top adds Frame1's Top to the buttons'
     bool lebarDaftarDulu;          // the list's width follows right after the frames' widths
 };

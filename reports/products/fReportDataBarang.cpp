@@ -21,12 +21,7 @@ const JenisLaporanProduk kJenis{
     .kolomCetakSemua = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan",
     .kolomCetakCari = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan",
     .ujiHitung = true,
-    .a1 = 330,
-    .a2 = 510,
-    .a3 = 690,
-    .b1 = 1110,
-    .b2 = 2865,
-    .b3 = 3180,
+    .tepi = {330, 510, 690, 1110, 2865, 3180},
     .labelTambahTopFrame1 = false,
     .lebarDaftarDulu = false,
 };

@@ -22,12 +22,7 @@ const JenisLaporanProduk kJenis{
     .kolomCetakSemua = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual",
     .kolomCetakCari = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual",
     .ujiHitung = false,
-    .a1 = 345,
-    .a2 = 525,
-    .a3 = 705,
-    .b1 = 1110,
-    .b2 = 2865,
-    .b3 = 3180,
+    .tepi = {345, 525, 705, 1110, 2865, 3180},
     .labelTambahTopFrame1 = true,
     .lebarDaftarDulu = true,
 };

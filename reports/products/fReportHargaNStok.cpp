@@ -24,12 +24,7 @@ const JenisLaporanProduk kJenis{
     .kolomCetakSemua = "Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_jual, Barang.harga_beli, Barang.stok",
     .kolomCetakCari = "Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok",
     .ujiHitung = true,
-    .a1 = 330,
-    .a2 = 510,
-    .a3 = 690,
-    .b1 = 1110,
-    .b2 = 2865,
-    .b3 = 3180,
+    .tepi = {330, 510, 690, 1110, 2865, 3180},
     .labelTambahTopFrame1 = false,
     .lebarDaftarDulu = true,
 };

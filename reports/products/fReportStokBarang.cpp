@@ -27,12 +27,7 @@ const JenisLaporanProduk kJenis{
     .kolomCetakSemua = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.harga_beli, Barang.harga_jual, Barang.stok",
     .kolomCetakCari = "Barang.id_barang, Barang.nm_barang, Kategori.nm_kategori, Satuan.nm_satuan, Barang.stok",
     .ujiHitung = false,
-    .a1 = 330,
-    .a2 = 510,
-    .a3 = 690,
-    .b1 = 1065,
-    .b2 = 2820,
-    .b3 = 3135,
+    .tepi = {330, 510, 690, 1065, 2820, 3135},
     .labelTambahTopFrame1 = true,
     .lebarDaftarDulu = true,
 };
