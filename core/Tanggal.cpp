@@ -59,4 +59,22 @@ QString DayEnd(const QDate& d)
     return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59");
 }
 
+const QString& NamaBulan(int bulan)
+{
+    static const QString nama[12] = {
+        QStringLiteral("Januari"), QStringLiteral("Februari"), QStringLiteral("Maret"),    QStringLiteral("April"),
+        QStringLiteral("Mei"),     QStringLiteral("Juni"),     QStringLiteral("Juli"),     QStringLiteral("Agustus"),
+        QStringLiteral("September"), QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Desember")};
+    return nama[bulan - 1];
+}
+
+QString Panjang(const QDate& d)
+{
+    if (!d.isValid()) return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(NamaBulan(d.month()))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
 }  // namespace Tanggal

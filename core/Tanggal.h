@@ -19,4 +19,10 @@ QDateTime FromDb(const QString& text);
 QString DayStart(const QDate& d);   // "yyyy-MM-dd 00:00:00"
 QString DayEnd(const QDate& d);     // "yyyy-MM-dd 23:59:59"
 
+// The Indonesian name of month 1 to 12 ("Januari" ... "Desember").
+const QString& NamaBulan(int bulan);
+// "dd MMMM yyyy" with the Indonesian month name ("05 Mei 2024"); empty for
+// an invalid date.
+QString Panjang(const QDate& d);
+
 }  // namespace Tanggal

@@ -43,21 +43,6 @@ bool Overrides::visible(const QString& section, const Control& c) const
 
 // ---- formats
 
-namespace {
-
-const char* const kBulan[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-                              "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
-
-QString tanggalPanjang(const QDate& d)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(QLatin1String(kBulan[d.month() - 1]))
-        .arg(d.year(), 4, 10, QLatin1Char('0'));
-}
-
-}  // namespace
-
 QString FormatValue(const QString& text, const QString& format)
 {
     if (format.isEmpty() || text.isEmpty()) return text;
@@ -69,7 +54,7 @@ QString FormatValue(const QString& text, const QString& format)
     if (format == QLatin1String("dd MMMM yyyy")) {
         QDate d = Tanggal::FromDb(text).date();
         if (!d.isValid()) d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        return d.isValid() ? tanggalPanjang(d) : text;
+        return d.isValid() ? Tanggal::Panjang(d) : text;
     }
     return text;
 }
@@ -180,7 +165,7 @@ void Pagination::placeSection(Page& p, const Section& s, double top, qint64 row)
             if (t.contains(QLatin1Char('%'))) {
                 t.replace(QLatin1String("%p"), QString::number(p.number));
                 t.replace(QLatin1String("%P"), QString::number(pageCount_));
-                t.replace(QLatin1String("%D"), tanggalPanjang(printDate_));
+                t.replace(QLatin1String("%D"), Tanggal::Panjang(printDate_));
             }
             it.kind = PlacedItem::Text;
             it.text = std::move(t);

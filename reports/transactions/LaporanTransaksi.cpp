@@ -34,10 +34,6 @@ bool tanggalTersimpan(const QString& t)
     return true;
 }
 
-const QString kBulan[12] = {QStringLiteral("Januari"), QStringLiteral("Februari"), QStringLiteral("Maret"),
-                            QStringLiteral("April"),   QStringLiteral("Mei"),      QStringLiteral("Juni"),
-                            QStringLiteral("Juli"),    QStringLiteral("Agustus"),  QStringLiteral("September"),
-                            QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Desember")};
 
 }  // namespace
 
@@ -63,24 +59,10 @@ qint64 Hitung(const char* sql, const QVariantList& params)
     return st.step() && !st.isNull(0) ? st.columnInt64(0) : 0;
 }
 
-// The amount grouped by three with ".", built in one go: a list of a hundred
-// thousand purchases formats three hundred thousand of them. The same text
-// as Angka::Format gives.
+// The amount grouped by three with ".", zero as "0".
 QString Jumlah(qint64 v)
 {
-    if (v == 0) return QStringLiteral("0");
-    char16_t buf[32];
-    int pos = 32;
-    quint64 m = v < 0 ? quint64(0) - quint64(v) : quint64(v);
-    int digits = 0;
-    while (m > 0) {
-        if (digits > 0 && digits % 3 == 0) buf[--pos] = u'.';
-        buf[--pos] = char16_t(u'0' + m % 10);
-        m /= 10;
-        ++digits;
-    }
-    if (v < 0) buf[--pos] = u'-';
-    return QString(reinterpret_cast<const QChar*>(buf + pos), 32 - pos);
+    return Angka::Format(v, QStringLiteral("###,###,##0"));
 }
 
 QString Jumlah0(qint64 v)
@@ -96,14 +78,13 @@ QString TanggalPanjang(const QString& t)
     const QStringView v(t);
     QString out;
     out.reserve(20);
-    out.append(v.mid(8, 2)).append(QLatin1Char(' ')).append(kBulan[bulan - 1]).append(QLatin1Char(' ')).append(v.left(4));
+    out.append(v.mid(8, 2)).append(QLatin1Char(' ')).append(Tanggal::NamaBulan(bulan)).append(QLatin1Char(' ')).append(v.left(4));
     return out;
 }
 
 QString TanggalPanjang(const QDate& d)
 {
-    if (!d.isValid()) return QString();
-    return QStringLiteral("%1 %2 %3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(kBulan[d.month() - 1]).arg(d.year(), 4, 10, QLatin1Char('0'));
+    return Tanggal::Panjang(d);
 }
 
 QString TanggalUmum(const QString& t)
