@@ -227,6 +227,11 @@ const BusyListener& busyListener()
     return g_busyListener;
 }
 
+void bindParameter(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value)
+{
+    bindValue(db, st, index, value);
+}
+
 int errorNumberFor(int sqliteCode)
 {
     switch (sqliteCode & 0xff) {

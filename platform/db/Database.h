@@ -181,6 +181,12 @@ private:
 // Maps an SQLite result code to the error number the windows show.
 int errorNumberFor(int sqliteCode);
 
+// Binds one value to parameter index (1 first) of a statement prepared on db,
+// as every statement of this layer binds its values (a date and time as
+// "yyyy-MM-dd HH:mm:ss"); throws db::Error. For readers that step a statement
+// of their own over Connection::handle().
+void bindParameter(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value);
+
 // Waiting for another workstation's lock. A statement (or an opening) that
 // finds the database locked waits for it, up to the busy timeout (30 s unless
 // set otherwise), and then fails with an error for which isBusy() is true.

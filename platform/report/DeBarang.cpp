@@ -68,34 +68,6 @@ const CommandQuery kQueries[] = {
     throw db::Error(db::errorNumberFor(rc), QString::fromUtf8(sqlite3_errmsg(h)), rc);
 }
 
-void bindValue(sqlite3* h, sqlite3_stmt* st, int index, const QVariant& v)
-{
-    int rc = SQLITE_OK;
-    if (!v.isValid() || v.isNull()) {
-        rc = sqlite3_bind_null(st, index);
-    } else {
-        switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-            rc = sqlite3_bind_int64(st, index, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(st, index, v.toDouble());
-            break;
-        default: {
-            const QByteArray b = v.toString().toUtf8();
-            rc = sqlite3_bind_text(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
-        }
-    }
-    if (rc != SQLITE_OK) fail(h, rc);
-}
-
 }  // namespace
 
 namespace {
@@ -130,7 +102,7 @@ qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& param
     if (!st) throw db::Error(db::ErrorNumber::StatementError, QStringLiteral("empty statement"));
     if (params.size() != sqlite3_bind_parameter_count(st))
         throw db::Error(db::ErrorNumber::StatementError, QStringLiteral("wrong number of parameters"));
-    for (int i = 0; i < params.size(); ++i) bindValue(h, st, i + 1, params[i]);
+    for (int i = 0; i < params.size(); ++i) db::bindParameter(h, st, i + 1, params[i]);
 
     const int n = sqlite3_column_count(st);
     QStringList columns;
