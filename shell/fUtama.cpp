@@ -37,6 +37,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QStyle>
 
 using namespace Module1;
@@ -133,6 +135,12 @@ fUtama::fUtama(QWidget* parent) : QMainWindow(parent)
     for (QAction* a : ui.Toolbar1->actions()) {
         gui::on(a, &QAction::triggered, [this, a] { Toolbar1_ButtonClick(a->property("key").toString()); });
     }
+
+    // F10 opens the menu, as Alt alone does, also from inside a child window.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+    });
 
     // The menu shortcuts work whichever window is active, so a child window's
     // frame gives up those of its own that are also a menu item's.

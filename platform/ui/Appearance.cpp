@@ -4,15 +4,87 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QWidget>
 
 namespace gui {
 
+namespace {
+
+const char* const kFormFace = "FreeSans";
+const char* const kFixedFace = "Liberation Mono";
+
+bool AsksFixedPitch(const QString& family)
+{
+    for (const char* kata : {"Courier", "Mono", "Consolas", "Fixed"})
+        if (family.contains(QLatin1String(kata), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+}  // namespace
+
+const std::vector<FontEntry>& FontTable()
+{
+    static const std::vector<FontEntry> table = {
+        {"MS Sans Serif", kFormFace},
+        {"Arial", "Liberation Sans"},
+        {"Courier New", kFixedFace},
+        {"Times New Roman", "Liberation Serif"},
+        {"Bookman Old Style", "URW Bookman"},
+        {"Niagara Solid", "Nimbus Sans Narrow"},
+    };
+    return table;
+}
+
+bool InTable(const QString& family)
+{
+    for (const FontEntry& e : FontTable())
+        if (family.compare(QLatin1String(e.named), Qt::CaseInsensitive) == 0 ||
+            family.compare(QLatin1String(e.installed), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString InstalledFamily(const QString& family)
+{
+    for (const FontEntry& e : FontTable())
+        if (family.compare(QLatin1String(e.named), Qt::CaseInsensitive) == 0 ||
+            family.compare(QLatin1String(e.installed), Qt::CaseInsensitive) == 0)
+            return QLatin1String(e.installed);
+    return QLatin1String(AsksFixedPitch(family) ? kFixedFace : kFormFace);
+}
+
+QFont TableFont(QFont f)
+{
+    const QString face = InstalledFamily(f.family());
+    f.setFamilies({face});
+    if (face == QLatin1String(kFixedFace)) {
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+    }
+    return f;
+}
+
+void InstallFontTable()
+{
+    for (const FontEntry& e : FontTable())
+        QFont::insertSubstitution(QLatin1String(e.named), QLatin1String(e.installed));
+}
+
+void ApplyFontTable(QWidget* window)
+{
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->testAttribute(Qt::WA_SetFont)) continue;
+        const QFont f = w->font();
+        if (InstalledFamily(f.family()) != f.family()) w->setFont(TableFont(f));
+    }
+}
+
 QFont FormFont()
 {
-    QFont f(QStringLiteral("FreeSans"));
+    QFont f{QString::fromLatin1(kFormFace)};
     f.setPointSizeF(8.25);
-    // Without FreeSans, the nearest sans-serif face of the machine.
-    f.setStyleHint(QFont::SansSerif);
     return f;
 }
 

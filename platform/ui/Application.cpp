@@ -12,6 +12,9 @@ Application::ErrorReporter g_reporter;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Before any font is made: every family the program names resolves by
+    // the font table, never by the machine's own fallback.
+    InstallFontTable();
     setStyle(MakeFormStyle());
     setFont(FormFont());
     setWindowIcon(ProgramIcon());

@@ -7,12 +7,22 @@ namespace gui {
 
 namespace {
 
-// Whether the text, drawn in f, fits a space of this size: its advance in
-// the width, its ink (not the font's whole line) in the height.
+// The span the text takes across, from its drawing origin: its advance, or
+// its ink where a glyph reaches past the advance (a bold face's last stroke)
+// or before the origin.
+std::pair<qreal, qreal> Rentang(const QFontMetricsF& fm, const QString& t)
+{
+    const QRectF tinta = fm.tightBoundingRect(t);
+    return {std::min<qreal>(0, tinta.left()), std::max(fm.horizontalAdvance(t), tinta.right())};
+}
+
+// Whether the text, drawn in f, fits a space of this size: its span in the
+// width, its ink (not the font's whole line) in the height.
 bool Muat(const QFont& f, const QString& t, QSizeF ruang)
 {
     const QFontMetricsF fm(f);
-    return fm.horizontalAdvance(t) <= ruang.width() && fm.tightBoundingRect(t).height() <= ruang.height();
+    const auto [kiri, kanan] = Rentang(fm, t);
+    return kanan - kiri <= ruang.width() && fm.tightBoundingRect(t).height() <= ruang.height();
 }
 
 }  // namespace
@@ -54,13 +64,13 @@ void FitLabel::paintEvent(QPaintEvent*)
     const QFontMetricsF fm(f);
     const QRectF r = textRect();
     const QRectF tinta = fm.tightBoundingRect(t);
-    const qreal lebar = fm.horizontalAdvance(t);
+    const auto [kiri, kanan] = Rentang(fm, t);
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
-    qreal x = r.left();
+    qreal x = r.left() - kiri;
     if (a & Qt::AlignRight)
-        x = r.right() + 1 - lebar;
+        x = r.right() + 1 - kanan;
     else if (a & Qt::AlignHCenter)
-        x = r.left() + (r.width() - lebar) / 2;
+        x = r.left() + (r.width() - (kanan - kiri)) / 2 - kiri;
     qreal y;   // the baseline
     if (a & Qt::AlignTop)
         y = r.top() - tinta.top();

@@ -51,6 +51,7 @@ void Form::load()
     if (loaded_) return;
     loaded_ = true;
     designSize_ = size();
+    ApplyFontTable(this);
     guarded([this] { Form_Load(); });
     // Installed last, so the window sees keys before any filter of a control.
     watchKeys();
@@ -216,8 +217,34 @@ bool Form::event(QEvent* e)
     return QWidget::event(e);
 }
 
+QAbstractButton* Form::accessKeyButton(const QKeyEvent* k) const
+{
+    // Only a child window shares its keys with the main window's menu bar; a
+    // window of its own (a dialog) has them to itself.
+    if (!subWindow() || k->modifiers() != Qt::AltModifier) return nullptr;
+    const int key = k->key();
+    if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != wanted) continue;
+        if (found) return nullptr;   // two buttons of the window share it: Qt's own turn-taking
+        found = b;
+    }
+    return found;
+}
+
 bool Form::eventFilter(QObject* o, QEvent* e)
 {
+    // A button's access key (Alt + its underlined letter) presses it while
+    // the window is active, also where a menu title of the main window has
+    // the same letter ("&Cari!" and "&Control Panel"): the window is what the
+    // user works in, and the menu stays reachable with Alt alone. Taking the
+    // key here keeps it from the menu bar's shortcut.
+    if (e->type() == QEvent::ShortcutOverride && !unloaded_ && accessKeyButton(static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress && !unloaded_) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Escape && cancelButton_) {
@@ -227,6 +254,10 @@ bool Form::eventFilter(QObject* o, QEvent* e)
         bool handled = false;
         if (keyPreview_) guarded([&] { handled = Form_KeyDown(k); });
         if (handled) return true;
+        if (QAbstractButton* b = accessKeyButton(k)) {
+            if (!k->isAutoRepeat()) b->click();
+            return true;
+        }
         // The program is worked by keyboard: Enter (or the keypad's Enter)
         // on a focused button presses it, once (a held key does not repeat
         // the press).

@@ -15,6 +15,8 @@
 //   Form_KeyDown   every key before its controls see it (setKeyPreview)
 // Esc presses the cancel button (setCancelButton) wherever the focus is;
 // Enter on a focused button presses it, unless Form_KeyDown took the key.
+// In a child window of the main window, a button's access key (Alt + its
+// underlined letter) presses it, before the main menu's titles.
 #pragma once
 
 #include <QAbstractButton>
@@ -108,6 +110,9 @@ protected:
 private:
     void watchKeys();
     void announceShown();
+    // The one visible, enabled button of this child window whose access key
+    // the key is; nullptr for a window of its own or when none (or two) has it.
+    QAbstractButton* accessKeyButton(const QKeyEvent* k) const;
 
     QSize designSize_;
     bool loaded_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/Printer.h"
 
-#include <QFontDatabase>
+#include "platform/ui/Appearance.h"
+
 #include <QHash>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,61 +18,6 @@ PrinterHandler& handler()
     return h;
 }
 
-bool wantsFixedPitch(const QString& name)
-{
-    return name.contains(QStringLiteral("Courier"), Qt::CaseInsensitive) ||
-           name.contains(QStringLiteral("Mono"), Qt::CaseInsensitive) ||
-           name.contains(QStringLiteral("Consolas"), Qt::CaseInsensitive) ||
-           name.contains(QStringLiteral("Fixed"), Qt::CaseInsensitive);
-}
-
-}  // namespace
-
-namespace {
-
-QFont resolveFont(const QString& name)
-{
-    if (QFontDatabase::hasFamily(name)) return QFont(name);
-    struct Twins {
-        bool (*matches)(const QString&);
-        std::initializer_list<const char*> families;
-        QFontDatabase::SystemFont fallback;
-        QFont::StyleHint hint;
-    };
-    // "Liberation Mono" and "Cousine" are metric twins of "Courier New",
-    // "Liberation Sans" and "Arimo" of "Arial", "Liberation Serif" and "Tinos"
-    // of "Times New Roman".
-    static const Twins kTwins[] = {
-        {wantsFixedPitch,
-         {"Liberation Mono", "Cousine", "Nimbus Mono PS", "Courier", "DejaVu Sans Mono", "Noto Sans Mono"},
-         QFontDatabase::FixedFont,
-         QFont::TypeWriter},
-        {[](const QString& n) { return n.contains(QStringLiteral("Times"), Qt::CaseInsensitive); },
-         {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"},
-         QFontDatabase::GeneralFont,
-         QFont::Serif},
-        {[](const QString&) { return true; },
-         {"Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica", "DejaVu Sans"},
-         QFontDatabase::GeneralFont,
-         QFont::SansSerif},
-    };
-    for (const Twins& t : kTwins) {
-        if (!t.matches(name)) continue;
-        QFont f = QFontDatabase::systemFont(t.fallback);
-        for (const char* nama : t.families) {
-            const QString family = QString::fromLatin1(nama);
-            if (QFontDatabase::hasFamily(family)) {
-                f = QFont(family);
-                break;
-            }
-        }
-        f.setStyleHint(t.hint);
-        if (t.hint == QFont::TypeWriter) f.setFixedPitch(true);
-        return f;
-    }
-    return QFont(name);
-}
-
 }  // namespace
 
 QFont InstalledFont(const QString& name)
@@ -79,7 +25,7 @@ QFont InstalledFont(const QString& name)
     // Looking a family up is slow; a report draws thousands of texts.
     static QHash<QString, QFont> known;
     auto it = known.constFind(name);
-    if (it == known.constEnd()) it = known.insert(name, resolveFont(name));
+    if (it == known.constEnd()) it = known.insert(name, TableFont(QFont(name)));
     return it.value();
 }
 

@@ -27,11 +27,10 @@ bool PrintLines(const PrintJob& job);
 // so columns of text stay aligned.
 QFont PrintFont(const PrintJob& job, bool bold);
 
-// The installed font a family name stands for: the family itself when it is
-// installed, else an installed metric twin of it ("Courier New" gives
-// Liberation Mono, "Arial" Liberation Sans, "Times New Roman" Liberation
-// Serif), else the system's font of the same kind. Texts keep the widths they
-// were laid out for.
+// The installed font a family name stands for, by the program's font table
+// (gui::FontTable: "Courier New" gives Liberation Mono, "Arial" Liberation
+// Sans, "Times New Roman" Liberation Serif), the same face on every machine.
+// Texts keep the widths they were laid out for.
 QFont InstalledFont(const QString& name);
 
 using PrinterHandler = std::function<bool(const PrintJob&)>;

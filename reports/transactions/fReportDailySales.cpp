@@ -4,6 +4,7 @@
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
+#include "platform/ui/Appearance.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
 #include "reports/TataLetak.h"
@@ -77,8 +78,7 @@ fReportDailySales::fReportDailySales()
     ui.ListView1->setIcons({keranjang, IkonLaporan::Halaman()});
     ui.ListView2->setIcons({keranjang, IkonLaporan::Halaman()});
     ui.DTPicker1->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-    QFont tebal(QStringLiteral("MS Sans Serif"));
-    tebal.setPointSizeF(8.25);
+    QFont tebal = gui::FormFont();
     tebal.setWeight(QFont::Bold);
     for (QWidget* w : {static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Text2),
                        static_cast<QWidget*>(ui.Label2), static_cast<QWidget*>(ui.Text1)})

@@ -3,6 +3,7 @@
 #include "core/Angka.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "platform/ui/Appearance.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
 #include "reports/TataLetak.h"
@@ -43,8 +44,7 @@ fReportHutang::fReportHutang()
     setWindowIcon(keranjang);
     ui.ListView1->setIcons({keranjang, IkonLaporan::Halaman()});
     ui.ListView2->setIcons({keranjang, IkonLaporan::Halaman()});
-    QFont tebal(QStringLiteral("MS Sans Serif"));
-    tebal.setPointSizeF(8.25);
+    QFont tebal = gui::FormFont();
     tebal.setWeight(QFont::Bold);
     for (QWidget* w : {static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Text2),
                        static_cast<QWidget*>(ui.Label7), static_cast<QWidget*>(ui.Text3),

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -125,6 +126,19 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView2->count(), 0);
         QVERIFY(f.ui.Text3->text().isEmpty());
         QVERIFY(fx2.messages.empty());
+    }
+
+    // Alt+C presses "&Cari!", although the main menu has "&Control Panel".
+    void altCSearches()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        pilihMode(f.ui.Combo1, 2);
+        QTest::keyClicks(f.ui.Text1, "O'Brien-7");
+        QTest::keyClick(f.ui.Text1, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(kolom(f.ui.ListView1, 0), QStringList{"O'Brien-7"});
+        QVERIFY(!fUtama::instance().menuBar()->activeAction());
     }
 
     void aDatabaseThatCannotBeOpenedIsReported()

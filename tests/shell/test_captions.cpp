@@ -19,6 +19,9 @@
 #include "masterdata/fSupplier.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/FitLabel.h"
+#include "platform/ui/Printer.h"
+#include "platform/report/Design.h"
+#include "platform/report/Pagination.h"
 #include "reports/products/fReportDataBarang.h"
 #include "reports/products/fReportHargaBeliBarang.h"
 #include "reports/products/fReportHargaJualProduk.h"
@@ -48,6 +51,11 @@
 #include "transactions/fSupply.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -301,11 +309,109 @@ QStringList Periksa(QWidget* jendela)
     return temuan;
 }
 
+// Where a family is drawn in a face other than the one the font table names
+// for it (left to the machine's fallback, or a family the table does not know).
+QString Abaikan(const QString& asal, const QString& family, const QFont& f)
+{
+    const QString wajib = gui::InstalledFamily(family);
+    const QString nyata = QFontInfo(f).family();
+    if (!gui::InTable(family)) return QStringLiteral("%1: \"%2\" is not in the font table").arg(asal, family);
+    if (nyata != wajib) return QStringLiteral("%1: \"%2\" is drawn in %3, not %4").arg(asal, family, nyata, wajib);
+    return {};
+}
+
+// "file|family" for every family a layout file names.
+QStringList FamiliDiBerkasUi()
+{
+    QStringList hasil;
+    const QRegularExpression family(QStringLiteral("<family>([^<]*)</family>"));
+    for (const char* folder : {"shell", "masterdata", "transactions", "reports"}) {
+        QDirIterator it(QStringLiteral(SARVEL_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.ui")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QString isi = QString::fromUtf8(f.readAll());
+            for (auto m = family.globalMatch(isi); m.hasNext();)
+                hasil << QFileInfo(f.fileName()).fileName() + QLatin1Char('|') + m.next().captured(1);
+        }
+    }
+    return hasil;
+}
+
 }  // namespace
 
 class TestCaptions : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Every family that a layout file, a report design, the receipt or a
+    // window names is drawn in the face the font table names for it, bold and
+    // regular alike; nothing is left to the machine's fallback.
+    void everyFontIsTheFaceOfTheFontTable()
+    {
+        QStringList temuan;
+        auto periksa = [&](const QString& asal, const QFont& f) {
+            const QString t = Abaikan(asal, f.family(), f);
+            if (!t.isEmpty()) temuan << t;
+        };
+        for (const gui::FontEntry& e : gui::FontTable())
+            for (bool tebal : {false, true}) {
+                QFont f(QLatin1String(e.named));
+                f.setBold(tebal);
+                const QString t = Abaikan(QStringLiteral("table"), f.family(), f);
+                if (!t.isEmpty()) temuan << t;
+                QCOMPARE(QFontInfo(gui::TableFont(f)).bold(), tebal);
+            }
+
+        const QStringList ui = FamiliDiBerkasUi();
+        QVERIFY(!ui.isEmpty());
+        for (const QString& u : ui) {
+            const QString family = u.section(QLatin1Char('|'), 1);
+            const QString t = Abaikan(u.section(QLatin1Char('|'), 0, 0), family, gui::TableFont(QFont(family)));
+            if (!t.isEmpty()) temuan << t;
+        }
+
+        const QStringList desain = QDir(QStringLiteral(":/designs")).entryList({QStringLiteral("*.json")});
+        QVERIFY(!desain.isEmpty());
+        for (const QString& nama : desain) {
+            const auto d = rpt::Design::load(QFileInfo(nama).completeBaseName());
+            QVERIFY2(d, qPrintable(nama));
+            periksa(nama, rpt::ReportFont(d->font));
+            for (const rpt::Section& s : d->sections)
+                for (const rpt::Control& c : s.controls) {
+                    const QString t = Abaikan(nama + QLatin1Char(' ') + c.name, c.font.name, rpt::ReportFont(c.font));
+                    if (!t.isEmpty()) temuan << t;
+                }
+        }
+
+        gui::PrintJob struk{QStringLiteral("Courier New"), 10, false, 3, {}};
+        for (bool tebal : {false, true}) {
+            const QString t = Abaikan(QStringLiteral("receipt"), struk.fontName, gui::PrintFont(struk, tebal));
+            if (!t.isEmpty()) temuan << t;
+        }
+
+        // Every control of every window, as it shows.
+        test::Fixture fx;
+        QMdiArea area;
+        area.resize(1280, 800);
+        area.show();
+        gui::Form::setMdiArea(&area);
+        for (const Jendela& j : kJendela) {
+            gui::Form* f = j.buka();
+            f->showModeless();
+            QCoreApplication::processEvents();
+            QList<QWidget*> semua = f->findChildren<QWidget*>();
+            semua.prepend(f);
+            for (QWidget* w : semua) periksa(QLatin1String(j.nama) + QLatin1Char(' ') + Nama(w), w->font());
+            f->discard();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        gui::Form::setMdiArea(nullptr);
+        temuan.removeDuplicates();
+        if (!temuan.isEmpty()) qWarning().noquote() << "\n" + temuan.join(QLatin1Char('\n'));
+        QVERIFY2(temuan.isEmpty(), qPrintable(QString::number(temuan.size()) + QStringLiteral(" fonts not by the table")));
+    }
+
     void theFormFontIsTheOneTheLayoutsWereMeasuredFor()
     {
         QCOMPARE(QApplication::font(), gui::FormFont());

@@ -10,6 +10,8 @@
 #include "tests/support/TestMain.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QMdiArea>
 #include <QSignalSpy>
@@ -336,6 +338,68 @@ private Q_SLOTS:
         }
         QVERIFY(!Anak::exists());   // Ctrl+Q closed it
         QCOMPARE(fx.lastMessage(), QStringLiteral("Tolong Logout terlebih dahulu sebelum keluar"));
+    }
+
+    // In every child window the menus open, a button's access key presses
+    // that button, also where a menu title has the same letter ("&Cari!" and
+    // "&Control Panel", "&Simpan" and "&Sistem", "&Tambah" and "&Transaksi",
+    // "&Batal" and "&Bantuan"); no menu opens for it.
+    void accessKeysOfAChildWindowPressItsButtons()
+    {
+        test::Fixture fx;
+        fx.addUser("Admin", "1", DaftarAkses());
+        fUtama& w = startUp(fx, "Admin", "1");
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QSet<int> judulMenu;
+        for (QAction* m : w.menuBar()->actions()) judulMenu << QKeySequence::mnemonic(m->text())[0].key();
+        QCOMPARE(judulMenu.size(), 6);
+
+        QStringList dicoba, gagal;
+        // The menu items that open a child window (the others open dialogs).
+        for (QAction* item : {w.ui.mDataProduk, w.ui.mDataStokAwal, w.ui.mDataHargaJual, w.ui.mSupplier,
+                              w.ui.mKustomer, w.ui.mSupply, w.ui.mBarangKeluar, w.ui.mDaftarProduk, w.ui.mDaftarStok,
+                              w.ui.mDaftarHargaBeli, w.ui.mDaftarHargaJual, w.ui.mDaftarHargaDanStok,
+                              w.ui.mLapSupply, w.ui.mLapSales, w.ui.mLapHutang}) {
+            item->trigger();
+            QMdiSubWindow* sw = w.ui.mdiArea->activeSubWindow();
+            auto* f = sw ? qobject_cast<gui::Form*>(sw->widget()) : nullptr;
+            if (!f) continue;
+            for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+                const QKeySequence kunci = QKeySequence::mnemonic(b->text());
+                if (kunci.isEmpty() || !judulMenu.contains(kunci[0].key()) || !b->isVisible() || !b->isEnabled())
+                    continue;
+                if (f->isUnloaded()) break;
+                const QString nama = f->objectName() + QLatin1Char('.') + b->objectName();
+                dicoba << nama;
+                QSignalSpy spy(b, &QAbstractButton::clicked);
+                QWidget* fokus = QApplication::focusWidget();
+                QTest::keyClick(fokus ? fokus : f, kunci[0].key(), Qt::AltModifier);
+                if (spy.count() != 1 || w.menuBar()->activeAction()) gagal << nama;
+                if (QMenu* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) m->close();
+            }
+            if (!f->isUnloaded()) f->discard();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY2(gagal.isEmpty(), qPrintable(gagal.join(QLatin1Char(' '))));
+
+        // The menu stays reachable from inside a child window: Alt alone, or F10.
+        w.ui.mLapSupply->trigger();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(w.menuBar()->activeAction(), w.menuBar()->actions().first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        w.ui.mLapSupply->trigger();
+        QVERIFY(!w.menuBar()->activeAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QCOMPARE(w.menuBar()->activeAction(), w.menuBar()->actions().first());
+        // Buttons of these letters are in the purchase, sales, master-data and report windows.
+        for (const char* nama : {"fSales.Command1", "fSales.Command6", "fSales.Command7", "fSupply.Command1",
+                                 "fBarang.Command1", "fReportPembelianProduk.Command1",
+                                 "fReportPenjualanProduk.Command1", "fReportHutang.Command1"})
+            QVERIFY2(dicoba.contains(QLatin1String(nama)), nama);
     }
 
     // On the first start (no user yet) Yes to "Anda yakin ingin keluar?" ends

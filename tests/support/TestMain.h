@@ -1,4 +1,6 @@
-// main() for a Qt Test class, run with the program's own QApplication.
+// main() for a Qt Test class, run with the program's own QApplication, headless
+// and with only the fonts the setup installs (tests/support/fonts.conf.in), so
+// text measures the same on every machine.
 //
 // SARVEL_TEST_MAIN_WITH_CHILD also lets the test start copies of its own
 // executable as child processes (crash and concurrency tests): started with
@@ -36,6 +38,7 @@ inline QProcess* startChild(const QStringList& args, QObject* parent = nullptr)
     int main(int argc, char** argv)                          \
     {                                                        \
         qputenv("QT_QPA_PLATFORM", "offscreen");             \
+        qputenv("FONTCONFIG_FILE", SARVEL_TEST_FONTS);       \
         gui::Application app(argc, argv);                    \
         TestClass tc;                                        \
         return QTest::qExec(&tc, argc, argv);                \
@@ -45,6 +48,7 @@ inline QProcess* startChild(const QStringList& args, QObject* parent = nullptr)
     int main(int argc, char** argv)                                       \
     {                                                                     \
         qputenv("QT_QPA_PLATFORM", "offscreen");                          \
+        qputenv("FONTCONFIG_FILE", SARVEL_TEST_FONTS);                    \
         gui::Application app(argc, argv);                                 \
         if (argc > 1 && std::strcmp(argv[1], "--child") == 0) {           \
             QStringList args;                                             \

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 using namespace Module1;
 
@@ -689,6 +690,26 @@ private Q_SLOTS:
         QCOMPARE(fx.count("Sales"), qint64(1));
         QCOMPARE(fx.count("Detail_Sales"), qint64(1));
         QVERIFY(fx.printed.empty());
+    }
+
+    // Alt+T adds the line and Alt+S saves, although the main menu has
+    // "&Transaksi" and "&Sistem".
+    void accessKeysAddAndSave()
+    {
+        test::Fixture fx;
+        isiToko(fx);
+        fSales& f = bukaPenjualan(fx);
+        pilihPelanggan(fx, f, "Budi");
+        pilihProduk(fx, f, "Sabun");
+        QTest::keyClicks(f.ui.Text5, "2");
+        QTest::keyClick(f.ui.Text5, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(f.ui.ListView1->count(), 1);
+        bayar(f, "30000");
+        fx.answerYes();
+        QTest::keyClick(f.ui.Text7, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(fx.count("Sales"), qint64(1));
+        QCOMPARE(fx.count("Detail_Sales"), qint64(1));
+        QVERIFY(!fUtama::instance().menuBar()->activeAction());
     }
 
     void priceAndStockAreReadAgain()
