@@ -1,6 +1,7 @@
 #include "reports/transactions/EksporExcelNota.h"
 
 #include "core/Module1.h"
+#include "core/Pesan.h"
 #include "core/Tanggal.h"
 #include "platform/xlsx/Workbook.h"
 
@@ -101,6 +102,10 @@ Hasil Ekspor(const Jenis& j, qint64 key, const std::array<QVariant, 6>& values, 
             for (int c = 0; c < 3; ++c) xlSheet.setText(row, 1 + c, rs.fields(c).toString());
             for (int c = 3; c < 6; ++c) xlSheet.setValue(row, 1 + c, rs.fields(c).value());
         }
+    } catch (const db::Error& e) {
+        TutupKoneksi();
+        Pesan::ShowError(e);
+        return Hasil::Gagal;
     } catch (...) {
         TutupKoneksi();
         throw;

@@ -1,7 +1,7 @@
 // The export of one purchase or one sale, read back from the written .xlsx:
 // its cells, their types (text or number, never a formula) and the widths;
 // the file as the file system gets it (permissions, flushed before it takes
-// its name).
+// its name); a failing read.
 #include "core/Module1.h"
 #include "reports/transactions/EksporExcelNota.h"
 #include "tests/reports/Toko.h"
@@ -338,6 +338,28 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(sementara).absolutePath(), folder);
         QVERIFY2(g_disk.mid(0, r).contains("sync " + sementara), qPrintable(g_disk.join('\n')));
         QVERIFY2(g_disk.mid(r + 1).contains("sync " + folder), qPrintable(g_disk.join('\n')));
+    }
+
+    // A read that fails is told and writes nothing; it never escapes the export.
+    void aFailingReadIsToldAndWritesNothing()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const EksporExcel::NotaPenjualan jual = satuPenjualan(toko);
+        toko.supply(1, "B1", "2024-01-01 00:00:00", toko.sumber, 1, 1, 0);
+        toko.detailSupply(1, toko.kopi, 1, 1, 1);
+        EksporExcel::NotaPembelian beli;
+        beli.idSupply = 1;
+        fx.db().execute("Drop Table Satuan");
+        const QString path = folderEkspor(fx) + "/nota.xlsx";
+        QString err;
+        QCOMPARE(EksporExcel::EksporExcelNota(beli, path, &err), Hasil::Gagal);
+        QCOMPARE(EksporExcel::EksporExcelNota(jual, path, &err), Hasil::Gagal);
+        QVERIFY(err.isEmpty());
+        QCOMPARE(fx.messages.size(), size_t(2));
+        for (const auto& m : fx.messages) QVERIFY2(m.text.startsWith("Nomor Error : "), qPrintable(m.text));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!Module1::koneksi.isOpen());
     }
 
     void dateText_data()
