@@ -1,7 +1,9 @@
 #include "core/FileProgram.h"
 
 #include "core/Home.h"
+#include "core/Pesan.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -111,6 +113,18 @@ QString Teks()
 {
     return QStringLiteral("File tujuan tidak boleh file pengaturan program (db.key / db.txt), jurnal database, "
                           "atau file lain di folder program selain file database (*.db).");
+}
+
+bool Terlarang(const QString& tujuan, const QString& database)
+{
+    return FileSama(tujuan, database) || Termasuk(tujuan, database);
+}
+
+bool BolehDitulis(const QString& tujuan, const QString& database)
+{
+    if (!Terlarang(tujuan, database)) return true;
+    Pesan::Info(Teks() + QLatin1Char('\r') + QDir::toNativeSeparators(tujuan), QStringLiteral("Informasi"));
+    return false;
 }
 
 }  // namespace FileProgram

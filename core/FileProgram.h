@@ -21,8 +21,17 @@ bool FileSama(const QString& a, const QString& b);
 // counted (a restore writes it).
 bool Termasuk(const QString& tujuan, const QString& database);
 
+// Whether a file the program makes for the user may not be written to
+// tujuan: the database in use or one of the program's own files.
+bool Terlarang(const QString& tujuan, const QString& database);
+
 // The sentence shown when a target is refused as one of the program's own
 // files.
 QString Teks();
+
+// Whether a file the program makes for the user may be written to tujuan
+// (not Terlarang); when not, tells the user so, as the backup does: Teks()
+// and the path (information icon, title "Informasi").
+bool BolehDitulis(const QString& tujuan, const QString& database);
 
 }  // namespace FileProgram

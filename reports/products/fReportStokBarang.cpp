@@ -1,5 +1,6 @@
 #include "reports/products/fReportStokBarang.h"
 
+#include "core/FileProgram.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "platform/xlsx/Workbook.h"
@@ -90,5 +91,5 @@ bool fReportStokBarang::EksporExcel(const QString* pola, const QString& path, QS
         throw;
     }
     TutupKoneksi();
-    return !ada || xlSheet.save(path, error);
+    return !ada || (FileProgram::BolehDitulis(path, lokasiDatabase) && xlSheet.save(path, error));
 }

@@ -1,5 +1,6 @@
 #include "reports/transactions/EksporExcelNota.h"
 
+#include "core/FileProgram.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
@@ -111,6 +112,7 @@ Hasil Ekspor(const Jenis& j, qint64 key, const std::array<QVariant, 6>& values, 
         throw;
     }
     TutupKoneksi();
+    if (!FileProgram::BolehDitulis(path, lokasiDatabase)) return Hasil::Gagal;
     return xlSheet.save(path, error) ? Hasil::Tertulis : Hasil::Gagal;
 }
 

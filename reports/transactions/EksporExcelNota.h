@@ -43,9 +43,9 @@ enum class Hasil {
 };
 
 // Reads the lines of the purchase (sale) and writes the workbook to path.
-// Gagal when the database could not be opened or read (the user has been
-// told why; *error is empty), or when the file could not be written (*error
-// says why).
+// Gagal when the database could not be opened or read, or path is one of the
+// program's own files (the user has been told why; *error is empty), or when
+// the file could not be written (*error says why).
 Hasil EksporExcelNota(const NotaPembelian& nota, const QString& path, QString* error = nullptr);
 Hasil EksporExcelNota(const NotaPenjualan& nota, const QString& path, QString* error = nullptr);
 

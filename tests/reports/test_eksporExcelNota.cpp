@@ -1,7 +1,9 @@
 // The export of one purchase or one sale, read back from the written .xlsx:
 // its cells, their types (text or number, never a formula) and the widths;
 // the file as the file system gets it (permissions, flushed before it takes
-// its name); a failing read.
+// its name); a failing read; the program's own files refused as a target.
+#include "core/FileProgram.h"
+#include "core/Home.h"
 #include "core/Module1.h"
 #include "reports/transactions/EksporExcelNota.h"
 #include "tests/reports/Toko.h"
@@ -54,7 +56,8 @@ extern "C" int rename(const char* from, const char* to) noexcept
 
 namespace {
 
-// A folder for exported files.
+// A folder for exported files beside the program's folder (whose own files
+// an export may not replace).
 QString folderEkspor(const Fixture& fx)
 {
     const QString d = fx.home() + QStringLiteral("/ekspor");
@@ -70,6 +73,12 @@ EksporExcel::NotaPenjualan satuPenjualan(TokoLaporan& toko)
     EksporExcel::NotaPenjualan n;
     n.idSales = 1;
     return n;
+}
+
+QByteArray isiFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<tidak ada>");
 }
 
 const QString kRumus = QStringLiteral("=HYPERLINK(\"http://x\",\"klik\")");
@@ -360,6 +369,48 @@ private Q_SLOTS:
         for (const auto& m : fx.messages) QVERIFY2(m.text.startsWith("Nomor Error : "), qPrintable(m.text));
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!Module1::koneksi.isOpen());
+    }
+
+    // The program's own files are never a target: the export is refused with
+    // the backup's message, and the file stays as it was.
+    void theProgramsOwnFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("tujuan");   // {home}: the program's folder, {ekspor}: another
+        QTest::addColumn<QString>("linkKe");   // the target is made a link to this first
+        QTest::newRow("db.key") << "{home}/db.key" << "";
+        QTest::newRow("db.txt") << "{home}/db.txt" << "";
+        QTest::newRow("the database") << "{home}/sarvel.db" << "";
+        QTest::newRow("the database's journal") << "{home}/sarvel.db-journal" << "";
+        QTest::newRow("another file of the program's folder") << "{home}/nota.xlsx" << "";
+        QTest::newRow("a link elsewhere to db.key") << "{ekspor}/kunci.xlsx" << "{home}/db.key";
+        QTest::newRow("a link elsewhere to the database") << "{ekspor}/data.xlsx" << "{home}/sarvel.db";
+    }
+    void theProgramsOwnFilesAreRefused()
+    {
+        QFETCH(QString, tujuan);
+        QFETCH(QString, linkKe);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const EksporExcel::NotaPenjualan n = satuPenjualan(toko);
+        fx.closeDb();
+        auto isi = [&](QString t) { return t.replace("{home}", fx.home()).replace("{ekspor}", folderEkspor(fx)); };
+        tujuan = isi(tujuan);
+        if (!linkKe.isEmpty()) QVERIFY(QFile::link(isi(linkKe), tujuan));
+        const QStringList milik = {Home::passwordPath(), Home::dbTxtPath(), fx.dbPath()};
+        QList<QByteArray> sebelum;
+        for (const QString& f : milik) sebelum << isiFile(f);
+        const QStringList folder = QDir(fx.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        QString err;
+        QCOMPARE(EksporExcel::EksporExcelNota(n, tujuan, &err), Hasil::Gagal);
+        QCOMPARE(fx.messageTexts(), QStringList{FileProgram::Teks() + "\r" + QDir::toNativeSeparators(tujuan)});
+        QCOMPARE(fx.messages[0].icon, gui::Icon::Information);
+        QCOMPARE(fx.messages[0].title, QStringLiteral("Informasi"));
+        QVERIFY(err.isEmpty());
+        for (int i = 0; i < milik.size(); ++i) QCOMPARE(isiFile(milik[i]), sebelum[i]);
+        QCOMPARE(QDir(fx.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), folder);
+        if (!linkKe.isEmpty()) QCOMPARE(QFileInfo(tujuan).symLinkTarget(), isi(linkKe));
+        QCOMPARE(fx.count("Sales"), qint64(1));
     }
 
     void dateText_data()

@@ -4,7 +4,9 @@
 // text), the reset on leaving and coming back, and the prints: what each
 // print button does with an empty list or keyword, which rows reach the
 // preview, the outside component's calls, and the printed pages; a search
-// that fails; the stock list's spreadsheet export, and a read that fails in it.
+// that fails; the stock list's spreadsheet export, and what it refuses.
+#include "core/FileProgram.h"
+#include "core/Home.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
 #include "platform/ui/KomponenEksternal.h"
@@ -370,8 +372,8 @@ private Q_SLOTS:
         QVERIFY(fx.messages.empty());
     }
 
-    // A read that fails: told, false, nothing written, and nothing thrown out
-    // of the export.
+    // A read that fails, or a target that is one of the program's own files:
+    // told, false, nothing written, and nothing thrown out of the export.
     void stockListExportRefusals_data()
     {
         QTest::addColumn<bool>("cari");
@@ -379,6 +381,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pesan");    // its start; {tujuan}: the target
         QTest::newRow("all: a read that fails") << false << "{home}/ekspor/stok.xlsx" << "Nomor Error : ";
         QTest::newRow("search: a read that fails") << true << "{home}/ekspor/stok.xlsx" << "Nomor Error : ";
+        QTest::newRow("all: onto db.key") << false << "{home}/db.key" << "{teks}";
+        QTest::newRow("search: onto the database") << true << "{home}/sarvel.db" << "{teks}";
     }
     void stockListExportRefusals()
     {
@@ -389,8 +393,11 @@ private Q_SLOTS:
         Toko toko(fx);
         QVERIFY(QDir().mkpath(fx.home() + QStringLiteral("/ekspor")));
         tujuan.replace(QStringLiteral("{home}"), fx.home());
+        pesan.replace(QStringLiteral("{teks}"),
+                      FileProgram::Teks() + QLatin1Char('\r') + QDir::toNativeSeparators(tujuan));
         if (pesan.startsWith(QStringLiteral("Nomor Error"))) fx.db().execute("Drop Table Satuan");
         fx.closeDb();
+        const QByteArray kunci = Home::databasePassword();
         QFile db(fx.dbPath());
         QVERIFY(db.open(QIODevice::ReadOnly));
         const QByteArray data = db.readAll();
@@ -405,6 +412,7 @@ private Q_SLOTS:
         QVERIFY(err.isEmpty());
         QVERIFY(!koneksi.isOpen());
         QVERIFY(!QFile::exists(fx.home() + QStringLiteral("/ekspor/stok.xlsx")));
+        QCOMPARE(Home::databasePassword(), kunci);
         QVERIFY(db.open(QIODevice::ReadOnly));
         QCOMPARE(db.readAll(), data);
     }
