@@ -6,13 +6,9 @@
 // - the copy is written to a new file beside the target, flushed to disk and
 //   only then renamed into place, so a failure leaves the target as it was;
 // - a copy of a file onto itself is refused (it would destroy the file);
-// - a copy is never written over the program's own files: the password
-//   setting (db.key), the database location (db.txt), the database's journal,
-//   or any file of the home folder but a database file (*.db). The database
-//   password exists only in db.key: written over, the shop's database could
-//   never be opened again.
-// Paths are compared as the file system resolves them (links, "..", another
-// spelling of one file).
+// - a copy is never written over the program's own files (core/FileProgram.h:
+//   db.key, db.txt, the database's journal, any file of the home folder but
+//   a database file).
 // The program's shared connection must be closed before (TutupKoneksi).
 #pragma once
 
@@ -40,18 +36,6 @@ private:
     Alasan alasan_;
     QString rincian_;
 };
-
-// Whether a and b name one file (the same file reached through other texts,
-// links included). A path that does not exist names no file.
-bool FileSama(const QString& a, const QString& b);
-
-// Whether writing a copy to tujuan would replace one of the program's own
-// files (see above); database is the database file in use.
-bool FileProgram(const QString& tujuan, const QString& database);
-
-// The sentence the dialogs show when a target is refused as one of the
-// program's own files.
-QString TeksFileProgram();
 
 // Copies the database file to tujuan, replacing tujuan when it exists.
 // Throws Gagal; tujuan is untouched then.

@@ -1,5 +1,6 @@
 #include "shell/fBackupDB.h"
 
+#include "core/FileProgram.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -41,7 +42,7 @@ void fBackupDB::Command2_Click()
             Pesan::Info(QStringLiteral("File backup tidak boleh sama dengan file database!"), QStringLiteral("Informasi"));
             break;
         case SalinDatabase::Alasan::FileProgram:
-            Pesan::Info(SalinDatabase::TeksFileProgram() + QLatin1Char('\r') + e.rincian(), QStringLiteral("Informasi"));
+            Pesan::Info(FileProgram::Teks() + QLatin1Char('\r') + e.rincian(), QStringLiteral("Informasi"));
             break;
         case SalinDatabase::Alasan::BukanDatabase:
             Pesan::Notice(QStringLiteral("Backup Database Gagal!") + QLatin1Char('\r') +

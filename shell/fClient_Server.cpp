@@ -3,13 +3,64 @@
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "core/Schema.h"
 #include "core/Setup.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QFileInfo>
 #include <QStyle>
 
+#include <sqlite3.h>
+
 using namespace Module1;
+
+namespace {
+
+// Whether lokasi can serve as the database location: it opens as this
+// program's database (the twelve tables) with this workstation's password
+// setting. When not, tells the user why. Any other path would leave every
+// window, this dialog and the sign-in refusing until db.txt is mended by hand.
+// Opens a connection of its own, closed again at once; creates no file.
+bool LokasiBisaDipakai(const QString& lokasi)
+{
+    const auto tolak = [](const QString& teks) {
+        Pesan::Info(teks, QStringLiteral("Informasi"));
+        return false;
+    };
+    const QString bukanDatabase = QStringLiteral("File yang dipilih bukan database Sarvel POS!");
+    const QFileInfo info(lokasi);
+    if (info.isDir()) return tolak(QStringLiteral("Lokasi yang dipilih adalah folder, bukan file database!"));
+    if (!info.exists()) return tolak(QStringLiteral("File yang dipilih tidak ditemukan!"));
+    // A database's journal holds pages of it, which may even open with the key.
+    for (const char* akhiran : {"-journal", "-wal", "-shm"})
+        if (info.fileName().endsWith(QLatin1String(akhiran), Qt::CaseInsensitive)) return tolak(bukanDatabase);
+    QStringList ada;
+    try {
+        db::Connection c;
+        c.open(lokasi, Home::databasePassword());
+        db::Recordset r = c.query("Select name From sqlite_master Where type = 'table'");
+        for (; !r.eof(); r.moveNext()) ada << r.fields(0).toString();
+    } catch (const db::Error& e) {
+        const int kode = e.sqliteCode() & 0xff;
+        if (db::isBusy(e)) {
+            Pesan::DatabaseSibuk();
+            return false;
+        }
+        if (e.number() == db::ErrorNumber::Authentication)
+            return tolak(
+                QStringLiteral("File yang dipilih tidak bisa dibuka dengan kata sandi database komputer ini!"));
+        if (kode == SQLITE_NOTADB || kode == SQLITE_CORRUPT) return tolak(bukanDatabase);
+        if (kode == SQLITE_CANTOPEN) return tolak(QStringLiteral("File yang dipilih tidak bisa dibaca!"));
+        Pesan::ShowError(e);
+        return false;
+    }
+    for (const QString& tabel : Schema::tableNames())
+        if (!ada.contains(tabel, Qt::CaseInsensitive)) return tolak(bukanDatabase);
+    return true;
+}
+
+}  // namespace
 
 fClient_Server::fClient_Server()
 {
@@ -66,6 +117,10 @@ void fClient_Server::SimpanLokasi()
     if (lokasi.contains(QLatin1Char('\r')) || lokasi.contains(QLatin1Char('\n'))) {
         Pesan::Info(QStringLiteral("Lokasi Database Server tidak boleh mengandung baris baru!"),
                     QStringLiteral("Informasi"));
+        ui.Command1->setFocus();
+        return;
+    }
+    if (!LokasiBisaDipakai(lokasi)) {
         ui.Command1->setFocus();
         return;
     }

@@ -1,5 +1,7 @@
 // The database-location dialog: shows the database file the program uses and
 // writes a new path into db.txt, which takes effect at the next operation.
+// Only a file that opens as this program's database with this workstation's
+// password setting is saved.
 #pragma once
 
 #include "platform/ui/Form.h"

@@ -1,5 +1,6 @@
 #include "shell/fRestoreDB.h"
 
+#include "core/FileProgram.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -59,7 +60,7 @@ void fRestoreDB::Command1_Click()
             break;
         case SalinDatabase::Alasan::FileProgram:
             // The database location (db.txt) names one of the program's own files.
-            Pesan::Info(SalinDatabase::TeksFileProgram() + QLatin1Char('\r') + e.rincian() + QLatin1Char('\r') + tetap,
+            Pesan::Info(FileProgram::Teks() + QLatin1Char('\r') + e.rincian() + QLatin1Char('\r') + tetap,
                         QStringLiteral("Informasi"));
             break;
         case SalinDatabase::Alasan::BukanDatabase:

@@ -3,11 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace xlsx {
 
@@ -26,6 +32,55 @@ bool isNumber(const QVariant& v)
     default:
         return false;
     }
+}
+
+// A new, empty file of a free name in the target's folder, made as any new
+// file of the user is (0666 less the umask, or what the folder's default ACL
+// gives); replacing an existing file keeps that file's permissions. Empty
+// when no file could be made (errno says why).
+QByteArray newFileBeside(const QByteArray& target, const QByteArray& folder)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray prefix = folder + "/." + target.mid(slash + 1) + '.';
+    struct stat existing {};
+    const bool replaces = ::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        if (replaces) ::fchmod(fd, existing.st_mode & 07777);
+        ::close(fd);
+        return name;
+    }
+    errno = EEXIST;
+    return {};
+}
+
+bool syncToDisk(const QByteArray& path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
+}
+
+// A text cell holds its text as stored. The file format writes a character
+// it cannot hold as "_xHHHH_", so a text that itself reads like that (a name
+// "A_x0041_B") would come back changed ("AAB"); its underscore is written as
+// the format's escape of an underscore, "_x005F_".
+QString escapeUnderscores(const QString& text)
+{
+    if (!text.contains(QLatin1Char('_'))) return text;
+    static const QRegularExpression looksEscaped(QStringLiteral("_(?=[xX][0-9A-Fa-f]{4}_)"));
+    QString out = text;
+    out.replace(looksEscaped, QStringLiteral("_x005F_"));
+    return out;
 }
 
 }  // namespace
@@ -60,15 +115,11 @@ bool Workbook::save(const QString& path, QString* error) const
         return false;
     };
     const QFileInfo target(path);
-    // A free name beside the target for the file being written.
-    QString temp;
-    {
-        QTemporaryFile t(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-        if (!t.open()) return fail(t.errorString());
-        temp = t.fileName();
-        t.setAutoRemove(false);
-    }
-    const QByteArray tempName = QFile::encodeName(temp);
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray folderName = QFile::encodeName(target.absolutePath());
+    const QByteArray tempName = newFileBeside(targetName, folderName);
+    if (tempName.isEmpty()) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const QString temp = QFile::decodeName(tempName);
 
     lxw_workbook* book = workbook_new(tempName.constData());
     if (!book) {
@@ -90,7 +141,8 @@ bool Workbook::save(const QString& path, QString* error) const
         } else {
             const QString text = value.toString();
             // An empty text leaves the cell empty, as assigning "" to a cell does.
-            if (!text.isEmpty()) rc = worksheet_write_string(sheet, row, col, text.toUtf8().constData(), nullptr);
+            if (!text.isEmpty())
+                rc = worksheet_write_string(sheet, row, col, escapeUnderscores(text).toUtf8().constData(), nullptr);
         }
     }
     if (rc != LXW_NO_ERROR) {
@@ -104,10 +156,13 @@ bool Workbook::save(const QString& path, QString* error) const
         QFile::remove(temp);
         return fail(QString::fromUtf8(lxw_strerror(rc)));
     }
-    if (std::rename(tempName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+    // On disk before it takes the target's name, and the name on disk after.
+    if (!syncToDisk(tempName, O_RDONLY) || ::rename(tempName.constData(), targetName.constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);
-        return fail(QStringLiteral("rename"));
+        return fail(why);
     }
+    syncToDisk(folderName, O_RDONLY | O_DIRECTORY);
     return true;
 }
 

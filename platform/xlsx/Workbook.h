@@ -3,8 +3,9 @@
 //
 // Cells are addressed as the shop's exports name them: row and column from 1
 // (column 1 is A). A text cell always holds text: a value that looks like a
-// formula ("=SUM(A1)", "=HYPERLINK(...)") or like a number ("007") is stored
-// as that text, never evaluated or converted. Numbers are stored as numbers.
+// formula ("=SUM(A1)", "=HYPERLINK(...)"), like a number ("007") or like the
+// file format's own escape of a character ("_x0041_") is stored as that text,
+// never evaluated or converted. Numbers are stored as numbers.
 // Column widths are in the spreadsheet's character units.
 #pragma once
 
@@ -29,9 +30,11 @@ public:
     const std::map<std::pair<int, int>, QVariant>& cells() const { return cells_; }
 
     // Writes the workbook to path. The file appears only once it is complete:
-    // it is written beside the target and renamed over it, so a failed write
-    // leaves an existing file as it was. On failure returns false and sets
-    // *error to what went wrong.
+    // it is written beside the target, flushed to disk and renamed over it
+    // (the folder flushed after), so a failed write or a crash leaves an
+    // existing file as it was. A new file gets the permissions any new file
+    // of the user gets (the umask applies); a replaced file keeps its own.
+    // On failure returns false and sets *error to what went wrong.
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "reports/products/fReportStokBarang.h"
 
+#include "core/FileProgram.h"
 #include "core/Module1.h"
+#include "core/Pesan.h"
 #include "platform/xlsx/Workbook.h"
 
 using namespace Module1;
@@ -80,10 +82,14 @@ bool fReportStokBarang::EksporExcel(const QString* pola, const QString& path, QS
             for (int baris = 4; st.step(); ++baris)
                 for (int c = 0; c < 4; ++c) xlSheet.setValue(baris, c + 1, st.column(c));
         }
+    } catch (const db::Error& e) {
+        TutupKoneksi();
+        Pesan::ShowError(e);
+        return false;
     } catch (...) {
         TutupKoneksi();
         throw;
     }
     TutupKoneksi();
-    return !ada || xlSheet.save(path, error);
+    return !ada || (FileProgram::BolehDitulis(path, lokasiDatabase) && xlSheet.save(path, error));
 }

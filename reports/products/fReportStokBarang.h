@@ -16,8 +16,9 @@ public:
     // The stock list written to a spreadsheet file (no button offers it):
     // every product, or those whose name matches polaCari, with category,
     // unit and stock under a title and headings. A count of 0 writes no
-    // file. False when the database could not be read (already told) or the
-    // file not written (*error says why).
+    // file. False when the database could not be read or the path is one of
+    // the program's own files (the user has been told why), or when the file
+    // could not be written (*error says why).
     bool EksporExcelSemua(const QString& path, QString* error = nullptr);
     bool EksporExcelCari(const QString& path, QString* error = nullptr);
 

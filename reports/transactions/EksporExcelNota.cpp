@@ -1,6 +1,8 @@
 #include "reports/transactions/EksporExcelNota.h"
 
+#include "core/FileProgram.h"
 #include "core/Module1.h"
+#include "core/Pesan.h"
 #include "core/Tanggal.h"
 #include "platform/xlsx/Workbook.h"
 
@@ -101,11 +103,16 @@ Hasil Ekspor(const Jenis& j, qint64 key, const std::array<QVariant, 6>& values, 
             for (int c = 0; c < 3; ++c) xlSheet.setText(row, 1 + c, rs.fields(c).toString());
             for (int c = 3; c < 6; ++c) xlSheet.setValue(row, 1 + c, rs.fields(c).value());
         }
+    } catch (const db::Error& e) {
+        TutupKoneksi();
+        Pesan::ShowError(e);
+        return Hasil::Gagal;
     } catch (...) {
         TutupKoneksi();
         throw;
     }
     TutupKoneksi();
+    if (!FileProgram::BolehDitulis(path, lokasiDatabase)) return Hasil::Gagal;
     return xlSheet.save(path, error) ? Hasil::Tertulis : Hasil::Gagal;
 }
 

@@ -39,12 +39,13 @@ struct NotaPenjualan {
 enum class Hasil {
     Tertulis,      // the workbook was written to the file
     TanpaBaris,    // nothing chosen, or no lines: no workbook
-    Gagal,         // the database could not be opened (already told) or the file not written
+    Gagal,         // nothing written: see below
 };
 
 // Reads the lines of the purchase (sale) and writes the workbook to path.
-// On Gagal *error holds what went wrong with the file (empty when the
-// database could not be opened).
+// Gagal when the database could not be opened or read, or path is one of the
+// program's own files (the user has been told why; *error is empty), or when
+// the file could not be written (*error says why).
 Hasil EksporExcelNota(const NotaPembelian& nota, const QString& path, QString* error = nullptr);
 Hasil EksporExcelNota(const NotaPenjualan& nota, const QString& path, QString* error = nullptr);
 

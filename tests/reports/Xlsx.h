@@ -1,11 +1,13 @@
 // Reads back what a written .xlsx holds, for the export tests: the file is a
 // zip archive (read here with zlib, no outside tool), the cells are in
-// xl/worksheets/sheet1.xml, texts in xl/sharedStrings.xml.
+// xl/worksheets/sheet1.xml, texts in xl/sharedStrings.xml. Texts are read as
+// spreadsheet programs read them: "_xHHHH_" is the character HHHH.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -55,6 +57,21 @@ inline QByteArray zipEntry(const QString& zipPath, const QString& name)
     return {};
 }
 
+// A text as a spreadsheet program shows it: every "_xHHHH_" (hex digits of
+// either case) is the character of that code, read from left to right.
+inline QString decodeEscapes(const QString& t)
+{
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = escape.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += t.mid(from, m.capturedStart() - from) + QChar(m.captured(1).toUShort(nullptr, 16));
+        from = m.capturedEnd();
+    }
+    return out + t.mid(from);
+}
+
 // The cells and column widths of the first worksheet.
 struct Sheet {
     struct Cell {
@@ -86,7 +103,7 @@ inline Sheet readSheet(const QString& path)
                 cur += x.readElementText();
             } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
                 inSi = false;
-                shared << cur;
+                shared << decodeEscapes(cur);
             }
         }
     }
@@ -114,9 +131,9 @@ inline Sheet readSheet(const QString& path)
             cell.value = x.readElementText();
         } else if (x.name() == QLatin1String("v") && cell.type != QLatin1String("f")) {
             const QString v = x.readElementText();
-            cell.value = cell.type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+            cell.value = cell.type == QLatin1String("s") ? shared.value(v.toInt()) : decodeEscapes(v);
         } else if (x.name() == QLatin1String("t")) {
-            cell.value += x.readElementText();
+            cell.value += decodeEscapes(x.readElementText());
         }
     }
     sh.ok = !x.hasError();

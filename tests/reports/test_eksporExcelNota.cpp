@@ -1,17 +1,85 @@
 // The export of one purchase or one sale, read back from the written .xlsx:
-// its cells, their types (text or number, never a formula) and the widths.
+// its cells, their types (text or number, never a formula) and the widths;
+// the file as the file system gets it (permissions, flushed before it takes
+// its name); a failing read; the program's own files refused as a target.
+#include "core/FileProgram.h"
+#include "core/Home.h"
 #include "core/Module1.h"
 #include "reports/transactions/EksporExcelNota.h"
 #include "tests/reports/Toko.h"
 #include "tests/reports/Xlsx.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace test;
 using EksporExcel::Hasil;
 
+// Every fsync and rename of this process while g_catat is set, in order, with
+// the paths concerned: what reaches the disk before a file takes its name.
 namespace {
+bool g_catat = false;
+QStringList g_disk;
+
+QString pathOf(int fd)
+{
+    char buf[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), buf, sizeof buf);
+    return n > 0 ? QFile::decodeName(QByteArray(buf, int(n))) : QString();
+}
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (g_catat) g_disk << QStringLiteral("sync ") + pathOf(fd);
+    return int(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd)
+{
+    if (g_catat) g_disk << QStringLiteral("sync ") + pathOf(fd);
+    return int(::syscall(SYS_fdatasync, fd));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (g_catat)
+        g_disk << QStringLiteral("rename ") + QFile::decodeName(from) + QStringLiteral(" -> ") + QFile::decodeName(to);
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+namespace {
+
+// A folder for exported files beside the program's folder (whose own files
+// an export may not replace).
+QString folderEkspor(const Fixture& fx)
+{
+    const QString d = fx.home() + QStringLiteral("/ekspor");
+    QDir().mkpath(d);
+    return d;
+}
+
+// A sale of one line, ready to export.
+EksporExcel::NotaPenjualan satuPenjualan(TokoLaporan& toko)
+{
+    toko.sales(1, "S1", "2024-01-01 00:00:00", toko.budi, 1, 1);
+    toko.detailSales(1, toko.kopi, 1, 1, 1);
+    EksporExcel::NotaPenjualan n;
+    n.idSales = 1;
+    return n;
+}
+
+QByteArray isiFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<tidak ada>");
+}
 
 const QString kRumus = QStringLiteral("=HYPERLINK(\"http://x\",\"klik\")");
 
@@ -56,7 +124,7 @@ private Q_SLOTS:
         n.totalTagihan = qint64(150000);
         n.sudahBayar = qint64(148500);
         n.kurangBayar = "1500";
-        const QString path = fx.home() + "/nota.xlsx";
+        const QString path = folderEkspor(fx) + "/nota.xlsx";
         QString err;
         QCOMPARE(EksporExcel::EksporExcelNota(n, path, &err), Hasil::Tertulis);
         QVERIFY(err.isEmpty());
@@ -106,7 +174,7 @@ private Q_SLOTS:
         n.namaCustomer = QStringLiteral("=1+1");
         n.totalHarga = qint64(25000);
         n.totalBayar = qint64(30000);
-        const QString path = fx.home() + "/jual.xlsx";
+        const QString path = folderEkspor(fx) + "/jual.xlsx";
         QCOMPARE(EksporExcel::EksporExcelNota(n, path), Hasil::Tertulis);
 
         const Sheet sh = readSheet(path);
@@ -131,7 +199,7 @@ private Q_SLOTS:
 
         // A second export is a workbook of its own; the first stays as written.
         n.namaCustomer = QStringLiteral("Ani");
-        const QString kedua = fx.home() + "/jual2.xlsx";
+        const QString kedua = folderEkspor(fx) + "/jual2.xlsx";
         QCOMPARE(EksporExcel::EksporExcelNota(n, kedua), Hasil::Tertulis);
         QCOMPARE(readSheet(kedua).text("B5"), QStringLiteral("Ani"));
         QCOMPARE(readSheet(path).text("B5"), QStringLiteral("=1+1"));
@@ -192,6 +260,157 @@ private Q_SLOTS:
         QVERIFY(!err.isEmpty());
         QVERIFY(!QFileInfo::exists(fx.home() + "/tidak"));
         QVERIFY(!Module1::koneksi.isOpen());
+    }
+
+    // Texts that read like the file format's escape of a character ("_x0041_"
+    // is "A" to a spreadsheet program) come back as they were stored.
+    void textsThatLookEscapedReadBackAsStored()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const QStringList nama = {"A_x0041_B", "_x005F_x0041_", "x_X00e9_y", "_x004", "a_b_"};
+        toko.sales(1, "S_x0031_", "2024-01-01 00:00:00", toko.budi, 1, 1);
+        for (int i = 0; i < nama.size(); ++i) {
+            fx.db().execute("Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan) Values (?, ?, ?, ?)",
+                            {kBesar + 100 + i, nama[i], toko.minuman, toko.pcs});
+            toko.detailSales(1, kBesar + 100 + i, 1, 1, 1);
+        }
+        EksporExcel::NotaPenjualan n;
+        n.idSales = 1;
+        n.noNota = "S_x0031_";
+        n.namaCustomer = QStringLiteral("Toko_x0020_Baru");
+        const QString path = folderEkspor(fx) + "/nota.xlsx";
+        QCOMPARE(EksporExcel::EksporExcelNota(n, path), Hasil::Tertulis);
+        const Sheet sh = readSheet(path);
+        QVERIFY(sh.ok);
+        QStringList dibaca;
+        for (int i = 0; i < nama.size(); ++i) dibaca << sh.text("A" + QString::number(11 + i));
+        QCOMPARE(dibaca, nama);
+        QCOMPARE(sh.text("B3"), QStringLiteral("S_x0031_"));
+        QCOMPARE(sh.text("B5"), QStringLiteral("Toko_x0020_Baru"));
+    }
+
+    // The file is made as any new file of the user: the umask decides, not the
+    // owner-only mode of a temporary file. A file written over keeps its own.
+    void fileIsMadeAsAnyUserFile_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("sebelumnya");   // mode of the file there before; 0: none
+        QTest::addColumn<int>("mode");
+        QTest::newRow("umask 022") << 022 << 0 << 0644;
+        QTest::newRow("umask 027") << 027 << 0 << 0640;
+        QTest::newRow("a file of 0600 written over") << 022 << 0600 << 0600;
+    }
+    void fileIsMadeAsAnyUserFile()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, sebelumnya);
+        QFETCH(int, mode);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const EksporExcel::NotaPenjualan n = satuPenjualan(toko);
+        const QString path = folderEkspor(fx) + "/jual.xlsx";
+        if (sebelumnya != 0) {
+            QFile lama(path);
+            QVERIFY(lama.open(QIODevice::WriteOnly));
+            QVERIFY(::fchmod(lama.handle(), mode_t(sebelumnya)) == 0);
+        }
+        const mode_t semula = ::umask(mode_t(mask));
+        const Hasil h = EksporExcel::EksporExcelNota(n, path);
+        ::umask(semula);
+        QCOMPARE(h, Hasil::Tertulis);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QVERIFY(readSheet(path).ok);
+    }
+
+    // The file's content is on disk before it takes its name, and the name is
+    // on disk after: a crash leaves the old file or the whole new one.
+    void flushedBeforeItTakesItsName()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const EksporExcel::NotaPenjualan n = satuPenjualan(toko);
+        const QString folder = QFileInfo(folderEkspor(fx)).canonicalFilePath();
+        const QString path = folder + "/jual.xlsx";
+        g_disk.clear();
+        g_catat = true;
+        const Hasil h = EksporExcel::EksporExcelNota(n, path);
+        g_catat = false;
+        QCOMPARE(h, Hasil::Tertulis);
+        const QStringList rename =
+            g_disk.filter(QRegularExpression("^rename .* -> " + QRegularExpression::escape(path) + "$"));
+        QCOMPARE(rename.size(), 1);
+        const qsizetype r = g_disk.indexOf(rename[0]);
+        const QString sementara = rename[0].mid(7, rename[0].indexOf(" -> ") - 7);
+        QCOMPARE(QFileInfo(sementara).absolutePath(), folder);
+        QVERIFY2(g_disk.mid(0, r).contains("sync " + sementara), qPrintable(g_disk.join('\n')));
+        QVERIFY2(g_disk.mid(r + 1).contains("sync " + folder), qPrintable(g_disk.join('\n')));
+    }
+
+    // A read that fails is told and writes nothing; it never escapes the export.
+    void aFailingReadIsToldAndWritesNothing()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const EksporExcel::NotaPenjualan jual = satuPenjualan(toko);
+        toko.supply(1, "B1", "2024-01-01 00:00:00", toko.sumber, 1, 1, 0);
+        toko.detailSupply(1, toko.kopi, 1, 1, 1);
+        EksporExcel::NotaPembelian beli;
+        beli.idSupply = 1;
+        fx.db().execute("Drop Table Satuan");
+        const QString path = folderEkspor(fx) + "/nota.xlsx";
+        QString err;
+        QCOMPARE(EksporExcel::EksporExcelNota(beli, path, &err), Hasil::Gagal);
+        QCOMPARE(EksporExcel::EksporExcelNota(jual, path, &err), Hasil::Gagal);
+        QVERIFY(err.isEmpty());
+        QCOMPARE(fx.messages.size(), size_t(2));
+        for (const auto& m : fx.messages) QVERIFY2(m.text.startsWith("Nomor Error : "), qPrintable(m.text));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!Module1::koneksi.isOpen());
+    }
+
+    // The program's own files are never a target: the export is refused with
+    // the backup's message, and the file stays as it was.
+    void theProgramsOwnFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("tujuan");   // {home}: the program's folder, {ekspor}: another
+        QTest::addColumn<QString>("linkKe");   // the target is made a link to this first
+        QTest::newRow("db.key") << "{home}/db.key" << "";
+        QTest::newRow("db.txt") << "{home}/db.txt" << "";
+        QTest::newRow("the database") << "{home}/sarvel.db" << "";
+        QTest::newRow("the database's journal") << "{home}/sarvel.db-journal" << "";
+        QTest::newRow("another file of the program's folder") << "{home}/nota.xlsx" << "";
+        QTest::newRow("a link elsewhere to db.key") << "{ekspor}/kunci.xlsx" << "{home}/db.key";
+        QTest::newRow("a link elsewhere to the database") << "{ekspor}/data.xlsx" << "{home}/sarvel.db";
+    }
+    void theProgramsOwnFilesAreRefused()
+    {
+        QFETCH(QString, tujuan);
+        QFETCH(QString, linkKe);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const EksporExcel::NotaPenjualan n = satuPenjualan(toko);
+        fx.closeDb();
+        auto isi = [&](QString t) { return t.replace("{home}", fx.home()).replace("{ekspor}", folderEkspor(fx)); };
+        tujuan = isi(tujuan);
+        if (!linkKe.isEmpty()) QVERIFY(QFile::link(isi(linkKe), tujuan));
+        const QStringList milik = {Home::passwordPath(), Home::dbTxtPath(), fx.dbPath()};
+        QList<QByteArray> sebelum;
+        for (const QString& f : milik) sebelum << isiFile(f);
+        const QStringList folder = QDir(fx.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        QString err;
+        QCOMPARE(EksporExcel::EksporExcelNota(n, tujuan, &err), Hasil::Gagal);
+        QCOMPARE(fx.messageTexts(), QStringList{FileProgram::Teks() + "\r" + QDir::toNativeSeparators(tujuan)});
+        QCOMPARE(fx.messages[0].icon, gui::Icon::Information);
+        QCOMPARE(fx.messages[0].title, QStringLiteral("Informasi"));
+        QVERIFY(err.isEmpty());
+        for (int i = 0; i < milik.size(); ++i) QCOMPARE(isiFile(milik[i]), sebelum[i]);
+        QCOMPARE(QDir(fx.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), folder);
+        if (!linkKe.isEmpty()) QCOMPARE(QFileInfo(tujuan).symLinkTarget(), isi(linkKe));
+        QCOMPARE(fx.count("Sales"), qint64(1));
     }
 
     void dateText_data()

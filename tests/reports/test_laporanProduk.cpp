@@ -4,7 +4,9 @@
 // text), the reset on leaving and coming back, and the prints: what each
 // print button does with an empty list or keyword, which rows reach the
 // preview, the outside component's calls, and the printed pages; a search
-// that fails; the stock list's spreadsheet export.
+// that fails; the stock list's spreadsheet export, and what it refuses.
+#include "core/FileProgram.h"
+#include "core/Home.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
 #include "platform/ui/KomponenEksternal.h"
@@ -18,6 +20,7 @@
 #include "tests/reports/Xlsx.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -335,7 +338,9 @@ private Q_SLOTS:
         addProduk(fx, "=1+1", k, s, 0, 0, 2.5);
         fReportStokBarang& f = fReportStokBarang::instance();
         f.showStandalone();
-        const QString semua = fx.home() + QStringLiteral("/stok.xlsx");
+        const QString folder = fx.home() + QStringLiteral("/ekspor");
+        QVERIFY(QDir().mkpath(folder));
+        const QString semua = folder + QStringLiteral("/stok.xlsx");
         QVERIFY(f.EksporExcelSemua(semua));
         const test::Sheet sh = test::readSheet(semua);
         QVERIFY(sh.ok);
@@ -354,17 +359,62 @@ private Q_SLOTS:
         QCOMPARE(sh.widths.value(4), test::storedWidth(20));
 
         f.polaCari = QStringLiteral("%Teh%");
-        const QString cari = fx.home() + QStringLiteral("/cari.xlsx");
+        const QString cari = folder + QStringLiteral("/cari.xlsx");
         QVERIFY(f.EksporExcelCari(cari));
         const test::Sheet sc = test::readSheet(cari);
         QCOMPARE(sc.text("A4"), QStringLiteral("Teh"));
         QVERIFY(sc.text("A5").isEmpty());
 
         f.polaCari = QStringLiteral("%Roti%");
-        const QString kosong = fx.home() + QStringLiteral("/kosong.xlsx");
+        const QString kosong = folder + QStringLiteral("/kosong.xlsx");
         QVERIFY(f.EksporExcelCari(kosong));
         QVERIFY(!QFile::exists(kosong));
         QVERIFY(fx.messages.empty());
+    }
+
+    // A read that fails, or a target that is one of the program's own files:
+    // told, false, nothing written, and nothing thrown out of the export.
+    void stockListExportRefusals_data()
+    {
+        QTest::addColumn<bool>("cari");
+        QTest::addColumn<QString>("tujuan");   // {home}: the program's folder
+        QTest::addColumn<QString>("pesan");    // its start; {tujuan}: the target
+        QTest::newRow("all: a read that fails") << false << "{home}/ekspor/stok.xlsx" << "Nomor Error : ";
+        QTest::newRow("search: a read that fails") << true << "{home}/ekspor/stok.xlsx" << "Nomor Error : ";
+        QTest::newRow("all: onto db.key") << false << "{home}/db.key" << "{teks}";
+        QTest::newRow("search: onto the database") << true << "{home}/sarvel.db" << "{teks}";
+    }
+    void stockListExportRefusals()
+    {
+        QFETCH(bool, cari);
+        QFETCH(QString, tujuan);
+        QFETCH(QString, pesan);
+        test::Fixture fx;
+        Toko toko(fx);
+        QVERIFY(QDir().mkpath(fx.home() + QStringLiteral("/ekspor")));
+        tujuan.replace(QStringLiteral("{home}"), fx.home());
+        pesan.replace(QStringLiteral("{teks}"),
+                      FileProgram::Teks() + QLatin1Char('\r') + QDir::toNativeSeparators(tujuan));
+        if (pesan.startsWith(QStringLiteral("Nomor Error"))) fx.db().execute("Drop Table Satuan");
+        fx.closeDb();
+        const QByteArray kunci = Home::databasePassword();
+        QFile db(fx.dbPath());
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray data = db.readAll();
+        db.close();
+
+        fReportStokBarang& f = fReportStokBarang::instance();
+        f.polaCari = QStringLiteral("%");
+        QString err;
+        QVERIFY(!(cari ? f.EksporExcelCari(tujuan, &err) : f.EksporExcelSemua(tujuan, &err)));
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY2(fx.lastMessage().startsWith(pesan), qPrintable(fx.lastMessage()));
+        QVERIFY(err.isEmpty());
+        QVERIFY(!koneksi.isOpen());
+        QVERIFY(!QFile::exists(fx.home() + QStringLiteral("/ekspor/stok.xlsx")));
+        QCOMPARE(Home::databasePassword(), kunci);
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        QCOMPARE(db.readAll(), data);
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Module1;
 
@@ -149,6 +150,64 @@ private Q_SLOTS:
         fClient_Server::instance().showModal();
         QVERIFY(QFileInfo(Home::dbTxtPath()).isDir());
         QCOMPARE(QDir(fx.home()).entryList(QDir::Files | QDir::Hidden).filter("db.txt"), QStringList());
+    }
+
+    // Only a file that opens as this program's database with this
+    // workstation's password setting is saved: anything else would leave every
+    // window, this dialog included, refusing until db.txt is mended by hand.
+    // The choice is told why, nothing is written and no file is made.
+    void refusesWhatIsNotThisProgramsDatabase_data()
+    {
+        QTest::addColumn<QString>("lokasi");   // {home}: the program's folder
+        QTest::addColumn<QString>("pesan");
+        const QString bukan = QStringLiteral("File yang dipilih bukan database Sarvel POS!");
+        QTest::newRow("db.key") << "{home}/db.key" << bukan;
+        QTest::newRow("db.txt") << "{home}/db.txt" << bukan;
+        QTest::newRow("the database's journal") << "{home}/sarvel.db-journal" << bukan;
+        QTest::newRow("a folder") << "{home}/server" << "Lokasi yang dipilih adalah folder, bukan file database!";
+        QTest::newRow("a file that does not exist")
+            << "{home}/server/sarvel.db" << "File yang dipilih tidak ditemukan!";
+        QTest::newRow("a database of another password")
+            << "{home}/server/lain.db"
+            << "File yang dipilih tidak bisa dibuka dengan kata sandi database komputer ini!";
+        QTest::newRow("another program's database") << "{home}/server/catatan.db" << bukan;
+    }
+    void refusesWhatIsNotThisProgramsDatabase()
+    {
+        QFETCH(QString, lokasi);
+        QFETCH(QString, pesan);
+        test::Fixture fx;
+        lokasi.replace(QStringLiteral("{home}"), fx.home());
+        QVERIFY(QDir().mkpath(fx.home() + "/server"));
+        Schema::createDatabase(fx.home() + "/server/lain.db", "sandi lain");
+        db::Connection::create(fx.home() + "/server/catatan.db", Home::databasePassword(),
+                               "Create Table Catatan (isi Text); Insert Into Catatan Values ('x')");
+        // The journal is there while a save is under way.
+        db::Transaction simpan(fx.db());
+        fx.db().execute("Insert Into Kategori (nm_kategori) Values ('Baru')");
+        QVERIFY(QFileInfo::exists(fx.dbPath() + "-journal"));
+
+        const QByteArray dbTxt = readAll(Home::dbTxtPath());
+        auto isiFolder = [&] {
+            return QDir(QFileInfo(lokasi).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        };
+        const QStringList folder = isiFolder();
+        fx.fileAnswers = {lokasi};
+        fx.whenShown<fClient_Server>([&](fClient_Server& f) {
+            fx.messages.clear();
+            f.ui.Command1->click();
+            QCOMPARE(f.ui.Text1->text(), lokasi);
+            f.ui.Command3->click();
+            QCOMPARE(fx.messageTexts(), QStringList{pesan});
+            QCOMPARE(fx.messages[0].icon, gui::Icon::Information);
+            QCOMPARE(fx.messages[0].title, QStringLiteral("Informasi"));
+            QCOMPARE(test::focusName(&f), QStringLiteral("Command1"));
+            f.ui.Command2->click();
+        });
+        fClient_Server::instance().showModal();
+        QVERIFY(!fClient_Server::exists());
+        QCOMPARE(readAll(Home::dbTxtPath()), dbTxt);
+        QCOMPARE(isiFolder(), folder);
     }
 
     void aNewLocationServesTheNextOperation()
