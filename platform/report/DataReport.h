@@ -27,8 +27,10 @@ public:
     const Design& design() const { return *design_; }
     QString caption() const { return design_->caption; }
 
-    // This print's captions and visibility. An unknown section or control
-    // throws std::invalid_argument (a misspelt name is a fault of the print).
+    // This print's captions and visibility. A caption set here is printed as
+    // it is ("%p", "%P" and "%D" are the design's). An unknown section or
+    // control throws std::invalid_argument (a misspelt name is a fault of the
+    // print).
     void setCaption(const QString& section, const QString& control, const QString& text);
     void setVisible(const QString& section, const QString& control, bool visible);
     void setLandscape();

@@ -166,6 +166,27 @@ private Q_SLOTS:
         QVERIFY(p.page(3).items.empty());
     }
 
+    // Page and date placeholders are the design's: a value a print puts in a
+    // label (an invoice number, a supplier or customer name) prints as stored.
+    void aPrintsOwnCaptionsPrintAsStored()
+    {
+        const auto d = rpt::Design::load(kDesign);
+        rpt::Overrides o;
+        const QStringList nilai = {QStringLiteral("INV%D-1"), QStringLiteral("Diskon 50%Pas"),
+                                   QStringLiteral("Toko 100%pas")};
+        o.setCaption(QStringLiteral("Section2"), QStringLiteral("Label16"), nilai[0]);
+        o.setCaption(QStringLiteral("Section2"), QStringLiteral("Label1"), nilai[1]);
+        o.setCaption(QStringLiteral("Section2"), QStringLiteral("Label4"), nilai[2]);
+        rpt::Pagination p(d, rowsOf(40), o, QPageLayout::Landscape, QPageSize(QPageSize::A4), QDate(2026, 12, 14));
+        for (int i = 0; i < p.pageCount(); ++i) {
+            const QStringList t = texts(p.page(i));
+            for (const QString& v : nilai) QVERIFY2(t.contains(v), qPrintable(t.join(QLatin1Char('|'))));
+            // The design's own placeholders are filled in beside them.
+            QVERIFY(t.contains(QStringLiteral("14 Desember 2026")));
+            QVERIFY(t.contains(QStringLiteral("Halaman %1 dari 3").arg(i + 1)));
+        }
+    }
+
     void formats_data()
     {
         QTest::addColumn<QString>("text");
