@@ -36,8 +36,9 @@ public:
     void setLandscape();
 
     // Reads the bound recordset's rows, lays them out with this print's
-    // settings and shows the maximised modeless preview (the open preview of an
-    // earlier print shows the new pages). The settings are then spent: the
+    // settings and shows the maximised modeless preview in front (the open
+    // preview of an earlier print shows the new pages, maximised again also
+    // when the user had minimised it). The settings are then spent: the
     // next print starts from the design's own. A design wider than a portrait
     // page (width and margins) is shown landscape.
     void Show();

@@ -552,6 +552,33 @@ private Q_SLOTS:
         detail.close();
     }
 
+    // Printing again while the preview of the earlier print is minimised, or
+    // restored to a smaller size, shows it maximised and in front again.
+    void printingAgainBringsTheMinimisedPreviewBack()
+    {
+        test::Fixture fx;
+        isiPembelian(fx, 3);
+        const QString semua = rpt::DefaultQuery(QStringLiteral("DaftarPembelian"));
+        cetak(semua, {}, {});
+        rpt::PreviewWindow* w = rpt::Report(kDesign).preview();
+        QVERIFY(w);
+        QWidget lain;
+        for (const bool kecilkan : {true, false}) {
+            if (kecilkan)
+                w->showMinimized();
+            else
+                w->showNormal();
+            lain.show();
+            lain.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&lain));
+            cetak(semua, {}, {});
+            QCOMPARE(rpt::Report(kDesign).preview(), w);
+            QCOMPARE(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowMaximized);
+            QVERIFY(w->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+    }
+
     void pagesPrintToAPdfFile()
     {
         // The paper path: the chosen pages, in the report's orientation.
