@@ -309,6 +309,38 @@ private Q_SLOTS:
             QVERIFY2(t2.contains(QString::fromUtf8(s)), s);
         QVERIFY(!t2.contains(QStringLiteral("Budi Santoso")));
     }
+
+    // Another workstation deletes a line of the double-clicked sale: it is
+    // not printed under the footer the window still shows; chosen again, its
+    // lines and footer agree.
+    void perInvoicePrintRefusesASaleChangedSinceTheDoubleClick()
+    {
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        cariKata(f, 2, QStringLiteral("010520241"));
+        dobelKlik(f.ui.ListView1, 0);
+        fx.db().execute("Delete From Detail_Sales Where id_sales = 3 And id_barang = ?", {toko.teh});
+        cetak(f);
+        QCOMPARE(fx.messageTexts(),
+                 QStringList{"Data penjualan ini telah diubah, atau database telah diganti. Tampilkan lagi data "
+                             "penjualan, klik dua kali datanya, lalu cetak lagi."});
+        QCOMPARE(focusName(&f), QStringLiteral("Command1"));
+        QVERIFY(!rpt::Report(kNota).isShown());
+        tertutup();
+
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        dobelKlik(f.ui.ListView1, 0);
+        cetak(f);
+        QCOMPARE(fx.messages.size(), size_t(1));
+        const QList<QStringList> rows = barisCetak(rpt::Report(kNota).pagination(), 0);
+        QVERIFY(rows.contains(QStringList{"Kopi", "Minuman", "Pcs", "100.000", "10", "1.000.000"}));
+        const QStringList t = teks(rpt::Report(kNota).pagination(), 0);
+        QVERIFY(t.contains(QStringLiteral("Rp. 1.000.000")));
+        QVERIFY(!t.contains(QStringLiteral("Rp. 1.250.000")));
+        QCOMPARE(rpt::Report(kNota).pagination()->rows()->rowCount(), qint64(1));
+        tertutup();
+    }
 };
 
 SARVEL_TEST_MAIN(FReportPenjualanProdukCetakTest)
