@@ -127,7 +127,16 @@ void TotalTerbaca(QWidget* kotak)
 
 }  // namespace laporan
 
-LaporanTransaksi::LaporanTransaksi(gui::Form& form) : form_(form) {}
+LaporanTransaksi::LaporanTransaksi(gui::Form& form)
+    : lupakanNota_([this] {
+          LupakanPilihan();
+          BersihkanNota();
+          kepalaNota.clear();
+          totalDetail.clear();
+      }),
+      form_(form)
+{
+}
 
 LaporanTransaksi::~LaporanTransaksi() = default;
 

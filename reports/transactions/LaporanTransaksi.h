@@ -16,6 +16,7 @@
 //   PeriksaPeriode     the period check of the period search
 #pragma once
 
+#include "core/Module1.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ListView.h"
 
@@ -148,6 +149,8 @@ protected:
     QDateTime hariIni() const;
 
 private:
+    // A restore, a new location or a reset forgets the chosen row.
+    Module1::SaatDatabaseDiganti lupakanNota_;
     void isiList(gui::ListView* lv, const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
                  const QVariantList& paramDaftar, const BuatBaris& baris);
     gui::Form& form_;
