@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace Module1 {
 
 db::Connection koneksi;
@@ -158,6 +161,35 @@ void CekAkses(gui::Form* window)
         window->showModeless();
     else
         window->showModal();
+}
+
+namespace {
+
+std::vector<SaatDatabaseDiganti*>& pendengar()
+{
+    static std::vector<SaatDatabaseDiganti*> v;
+    return v;
+}
+
+}  // namespace
+
+SaatDatabaseDiganti::SaatDatabaseDiganti(std::function<void()> lupakan) : lupakan_(std::move(lupakan))
+{
+    pendengar().push_back(this);
+}
+
+SaatDatabaseDiganti::~SaatDatabaseDiganti()
+{
+    auto& v = pendengar();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void DatabaseDiganti()
+{
+    // A window may close another while it forgets: each one still there is told.
+    const std::vector<SaatDatabaseDiganti*> semua = pendengar();
+    for (SaatDatabaseDiganti* p : semua)
+        if (std::find(pendengar().begin(), pendengar().end(), p) != pendengar().end() && p->lupakan_) p->lupakan_();
 }
 
 const QStringList& DaftarAkses()

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace gui {
 class Form;
 }
@@ -55,5 +57,25 @@ void CekAkses(gui::Form* window);
 
 // The thirty access names, in the order the rights editor lists them.
 const QStringList& DaftarAkses();
+
+// This workstation has put another database in use, or emptied the one in
+// use: a restore, a new database location saved, a reset. Every window that
+// keeps a record chosen from the database forgets it, so nothing chosen
+// before is printed or exported from the database in use now.
+void DatabaseDiganti();
+
+// What a window does at DatabaseDiganti, for as long as this object lives
+// (a member of the window).
+class SaatDatabaseDiganti {
+public:
+    explicit SaatDatabaseDiganti(std::function<void()> lupakan);
+    ~SaatDatabaseDiganti();
+    SaatDatabaseDiganti(const SaatDatabaseDiganti&) = delete;
+    SaatDatabaseDiganti& operator=(const SaatDatabaseDiganti&) = delete;
+
+private:
+    friend void DatabaseDiganti();
+    std::function<void()> lupakan_;
+};
 
 }  // namespace Module1

@@ -129,6 +129,7 @@ void fClient_Server::SimpanLokasi()
                       QStringLiteral("File ") + Home::dbTxtPath() + QStringLiteral(" tidak bisa ditulis."));
         return;
     }
+    DatabaseDiganti();
     Pesan::Notice(QStringLiteral("Lokasi Database Server telah disimpan."));
 }
 

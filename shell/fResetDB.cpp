@@ -44,6 +44,7 @@ bool fResetDB::Hapus(const std::initializer_list<const char*>& perintah)
         return false;
     }
     TutupKoneksi();
+    DatabaseDiganti();
     return true;
 }
 

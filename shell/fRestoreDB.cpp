@@ -81,6 +81,7 @@ void fRestoreDB::Command1_Click()
         }
         return;
     }
+    DatabaseDiganti();
     Pesan::Info(QStringLiteral("Restore Database Berhasil..."), QStringLiteral("Informasi"));
 }
 

@@ -584,4 +584,24 @@ void Transaction::commit()
     done_ = true;
 }
 
+// ---------------------------------------------------------------- ReadTransaction
+
+ReadTransaction::ReadTransaction(Connection& c) : c_(c)
+{
+    c_.execute("BEGIN");
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    end();
+}
+
+// Nothing was written: ending only lets the read lock go.
+void ReadTransaction::end()
+{
+    if (done_) return;
+    done_ = true;
+    if (c_.isOpen()) sqlite3_exec(c_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
 }  // namespace db

@@ -178,6 +178,23 @@ private:
     bool done_ = false;
 };
 
+// BEGIN ... COMMIT around reads that belong together: every statement in
+// between reads one state of the database, whatever another workstation
+// saves meanwhile. It ends at end() or when it goes out of scope; end it
+// before anything waits for the user, so no read lock stays held.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& c);
+    ~ReadTransaction();
+    void end();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Connection& c_;
+    bool done_ = false;
+};
+
 // Maps an SQLite result code to the error number the windows show.
 int errorNumberFor(int sqliteCode);
 

@@ -97,11 +97,10 @@ void DataReport::layOut()
         }
     }
     preview_->setPagination(std::move(pages));
-    if (!preview_->isVisible()) {
-        preview_->showMaximized();
-    } else {
-        preview_->raise();
-    }
+    // Maximised every time, also when the user had minimised or restored the
+    // open preview of an earlier print, and in front of the other windows.
+    preview_->showMaximized();
+    preview_->raise();
     preview_->activateWindow();
 }
 

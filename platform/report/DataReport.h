@@ -27,15 +27,18 @@ public:
     const Design& design() const { return *design_; }
     QString caption() const { return design_->caption; }
 
-    // This print's captions and visibility. An unknown section or control
-    // throws std::invalid_argument (a misspelt name is a fault of the print).
+    // This print's captions and visibility. A caption set here is printed as
+    // it is ("%p", "%P" and "%D" are the design's). An unknown section or
+    // control throws std::invalid_argument (a misspelt name is a fault of the
+    // print).
     void setCaption(const QString& section, const QString& control, const QString& text);
     void setVisible(const QString& section, const QString& control, bool visible);
     void setLandscape();
 
     // Reads the bound recordset's rows, lays them out with this print's
-    // settings and shows the maximised modeless preview (the open preview of an
-    // earlier print shows the new pages). The settings are then spent: the
+    // settings and shows the maximised modeless preview in front (the open
+    // preview of an earlier print shows the new pages, maximised again also
+    // when the user had minimised it). The settings are then spent: the
     // next print starts from the design's own. A design wider than a portrait
     // page (width and margins) is shown landscape.
     void Show();

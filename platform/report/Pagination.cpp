@@ -160,9 +160,12 @@ void Pagination::placeSection(Page& p, const Section& s, double top, qint64 row)
         it.color = c.color;
         switch (c.kind) {
         case Control::Label: {
+            // "%p", "%P" and "%D" belong to the design's own captions: what a
+            // print puts in a label (an invoice number, a name as stored)
+            // prints as it is.
             const QString* own = overrides_.caption(s.name, c.name);
             QString t = own ? *own : c.caption;
-            if (t.contains(QLatin1Char('%'))) {
+            if (!own && t.contains(QLatin1Char('%'))) {
                 t.replace(QLatin1String("%p"), QString::number(p.number));
                 t.replace(QLatin1String("%P"), QString::number(pageCount_));
                 t.replace(QLatin1String("%D"), Tanggal::Panjang(printDate_));

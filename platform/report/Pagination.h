@@ -60,7 +60,8 @@ public:
 
     // Known without laying out every page (the detail rows have one fixed height).
     int pageCount() const { return pageCount_; }
-    // Laid out on demand; 0-based. "%p", "%P" and "%D" filled in.
+    // Laid out on demand; 0-based. "%p", "%P" and "%D" filled in in the
+    // design's own captions; a caption the print set is printed as it is.
     Page page(int index) const;
 
     // The first detail row on a page and how many rows it holds.

@@ -23,6 +23,7 @@ struct Jenis {
     std::array<QString, 6> label;        // A3 .. A8 (an empty label: the row stays empty)
     std::array<QString, 6> heading;      // A10 .. F10
     const char* hitung;                  // count of the lines
+    const char* kepala;                  // the header as the report window reads it
     const char* baris;                   // the lines, by product
 };
 
@@ -35,6 +36,8 @@ const Jenis kPembelian{
     "Select count(*) From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
     "Inner Join Kategori K On K.id_kategori = B.id_kategori Inner Join Satuan S On S.id_satuan = B.id_satuan "
     "Inner Join Supply H On H.id_supply = D.id_supply Where H.id_supply = ?",
+    "Select H.no_nota, H.tgl_nota, P.nm_supplier, H.total_tagihan, H.sudah_bayar, H.kurang_bayar From Supply H "
+    "Inner Join Supplier P On P.id_supplier = H.id_supplier Where H.id_supply = ?",
     "Select B.nm_barang, K.nm_kategori, S.nm_satuan, D.jumlah_barang, D.harga_satuan, D.total_harga "
     "From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
     "Inner Join Kategori K On K.id_kategori = B.id_kategori Inner Join Satuan S On S.id_satuan = B.id_satuan "
@@ -50,6 +53,8 @@ const Jenis kPenjualan{
     "Select count(*) From Detail_Sales D Inner Join Barang B On B.id_barang = D.id_barang "
     "Inner Join Kategori K On K.id_kategori = B.id_kategori Inner Join Satuan S On S.id_satuan = B.id_satuan "
     "Inner Join Sales H On H.id_sales = D.id_sales Where H.id_sales = ?",
+    "Select H.no_nota, H.tgl_jual, P.nm_customer, H.total_harga, H.total_bayar From Sales H "
+    "Inner Join Customer P On P.id_customer = H.id_customer Where H.id_sales = ?",
     "Select B.nm_barang, K.nm_kategori, S.nm_satuan, D.cacah_jual, D.harga_satuan, D.total_harga "
     "From Detail_Sales D Inner Join Barang B On B.id_barang = D.id_barang "
     "Inner Join Kategori K On K.id_kategori = B.id_kategori Inner Join Satuan S On S.id_satuan = B.id_satuan "
@@ -85,18 +90,37 @@ void HeaderExcel(xlsx::Workbook& xlSheet, const Jenis& j, const std::array<QVari
     for (int c = 2; c <= 6; ++c) xlSheet.setColumnWidth(c, kLebarKolom);
 }
 
+// Whether the header row h (the Jenis' header query) is the header block
+// values, compared as the block writes them.
+bool KepalaSama(const db::Recordset& h, const std::array<QVariant, 6>& values)
+{
+    if (h.eof()) return false;
+    return h.fields(0).toString() == values[0].toString() &&
+           TeksTanggalNota(h.fields(1).value()) == values[1].toString() &&
+           h.fields(2).toString() == values[2].toString() && h.fields(3).toInt64() == values[3].toLongLong() &&
+           h.fields(4).toInt64() == values[4].toLongLong() &&
+           (h.fieldCount() < 6 || QString::number(h.fields(5).toInt64()) == values[5].toString());
+}
+
 Hasil Ekspor(const Jenis& j, qint64 key, const std::array<QVariant, 6>& values, const QString& path, QString* error)
 {
     if (error) error->clear();
     if (!BukaKoneksi()) return Hasil::Gagal;
     xlsx::Workbook xlSheet;
     try {
+        db::ReadTransaction baca(koneksi);
         rs = koneksi.query(j.hitung, {key});
         if (rs.fields(0).toInt64() == 0) {
             TutupKoneksi();
             return Hasil::TanpaBaris;
         }
+        rs = koneksi.query(j.kepala, {key});
+        if (!KepalaSama(rs, values)) {
+            TutupKoneksi();
+            return Hasil::Berubah;
+        }
         rs = koneksi.query(j.baris, {key});
+        baca.end();
         HeaderExcel(xlSheet, j, values);
         int row = 11;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++row) {

@@ -5,8 +5,11 @@
 //
 // A workbook is written only when the chosen purchase or sale has lines: a
 // key of 0 (nothing chosen), an unknown key or a purchase without lines
-// writes nothing. Every name, invoice number and date is written as text,
-// never as a formula; amounts and quantities as numbers.
+// writes nothing. Nor is one written when the header given is no longer the
+// record's as stored (changed on another workstation, or another database in
+// use): the header and the lines are read in one read, so the block and the
+// lines are always of one record. Every name, invoice number and date is
+// written as text, never as a formula; amounts and quantities as numbers.
 #pragma once
 
 #include <QString>
@@ -39,6 +42,7 @@ struct NotaPenjualan {
 enum class Hasil {
     Tertulis,      // the workbook was written to the file
     TanpaBaris,    // nothing chosen, or no lines: no workbook
+    Berubah,       // the record is not what was chosen any more: no workbook (choose it again)
     Gagal,         // nothing written: see below
 };
 

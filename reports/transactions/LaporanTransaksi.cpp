@@ -59,6 +59,14 @@ qint64 Hitung(const char* sql, const QVariantList& params)
     return st.step() && !st.isNull(0) ? st.columnInt64(0) : 0;
 }
 
+QString TeksBaris(const db::Statement& st)
+{
+    QStringList kolom;
+    for (int i = 0; i < st.columnCount(); ++i)
+        kolom << (st.isNull(i) ? QStringLiteral("<null>") : QLatin1Char('=') + st.columnText(i));
+    return kolom.join(QLatin1Char('\x1f'));
+}
+
 // The amount grouped by three with ".", zero as "0".
 QString Jumlah(qint64 v)
 {
@@ -119,7 +127,16 @@ void TotalTerbaca(QWidget* kotak)
 
 }  // namespace laporan
 
-LaporanTransaksi::LaporanTransaksi(gui::Form& form) : form_(form) {}
+LaporanTransaksi::LaporanTransaksi(gui::Form& form)
+    : lupakanNota_([this] {
+          LupakanPilihan();
+          BersihkanNota();
+          kepalaNota.clear();
+          totalDetail.clear();
+      }),
+      form_(form)
+{
+}
 
 LaporanTransaksi::~LaporanTransaksi() = default;
 
@@ -198,6 +215,7 @@ void LaporanTransaksi::ListView1_DblClick()
 {
     k_.ListView2->clear();
     BersihkanNota();
+    kepalaNota.clear();
     gui::ListView* lv = k_.ListView1;
     const int r = lv->selectedRow();
     if (lv->count() == 0 || r < 0) return;
@@ -245,6 +263,18 @@ bool LaporanTransaksi::PeriksaPeriode()
         return false;
     }
     return true;
+}
+
+bool LaporanTransaksi::NotaMasihSama(const QString& kepala, qint64 baris, qint64 total, const QString& jenis)
+{
+    if (!kepala.isEmpty() && kepala == kepalaNota && baris == k_.ListView2->count() &&
+        QStringLiteral("Rp. ") + laporan::Jumlah0(total) == totalDetail)
+        return true;
+    Pesan::Warn(QStringLiteral("Data ") + jenis +
+                QStringLiteral(" ini telah diubah, atau database telah diganti. Tampilkan lagi data ") + jenis +
+                QStringLiteral(", klik dua kali datanya, lalu cetak lagi."));
+    k_.Command1->setFocus();
+    return false;
 }
 
 QString LaporanTransaksi::awalPeriode() const

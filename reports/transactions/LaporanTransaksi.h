@@ -16,6 +16,7 @@
 //   PeriksaPeriode     the period check of the period search
 #pragma once
 
+#include "core/Module1.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ListView.h"
 
@@ -109,6 +110,17 @@ protected:
     // Resets the window: mode items, no mode, boxes, pickers, members, both
     // lists, the record count.
     void Bersihkan();
+    // The chosen row's header as its double-click read it (laporan::TeksBaris
+    // of the header query); empty when none is chosen.
+    QString kepalaNota;
+    // A print of the chosen row has read it again, in one read: its header
+    // (kepala: laporan::TeksBaris of the same query, empty when it is gone),
+    // the number of its lines and their total. True while that is what the
+    // window shows: the same header, as many lines as ListView2, the line
+    // total of the double-click. Otherwise the user is told to show the rows
+    // again and choose the record anew (jenis: "pembelian", "penjualan").
+    bool NotaMasihSama(const QString& kepala, qint64 baris, qint64 total, const QString& jenis);
+
     // Reads the pickers into tanggalAwal / tanggalAkhir; refuses a first day
     // after the last day with the message, focus on DTPicker1.
     bool PeriksaPeriode();
@@ -137,6 +149,8 @@ protected:
     QDateTime hariIni() const;
 
 private:
+    // A restore, a new location or a reset forgets the chosen row.
+    Module1::SaatDatabaseDiganti lupakanNota_;
     void isiList(gui::ListView* lv, const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
                  const QVariantList& paramDaftar, const BuatBaris& baris);
     gui::Form& form_;
@@ -160,6 +174,9 @@ db::Statement Siapkan(const char* sql, const QVariantList& params = {});
 // The first field of the first row as a number (0 when there is no row or it
 // is empty): the counts and sums of the report windows.
 qint64 Hitung(const char* sql, const QVariantList& params = {});
+// Every column's text of the statement's current row, as one text: what a
+// print compares to tell whether a record is still the one it was.
+QString TeksBaris(const db::Statement& st);
 
 // The cells the report lists share.
 QString Jumlah(qint64 v);        // "###,###,###", "0" for zero

@@ -38,6 +38,9 @@ gui::ListModel::Row barisDetail(const db::Statement& st)
 }  // namespace
 
 const char* const fReportPembelianProduk::kPilihDaftar = PILIH_DAFTAR;
+const char* const fReportPembelianProduk::kKepalaNota =
+    "Select S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, S1.kurang_bayar "
+    "From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier Where S1.id_supply = ?";
 
 fReportPembelianProduk::fReportPembelianProduk() : LaporanTransaksi(static_cast<gui::Form&>(*this))
 {
@@ -223,11 +226,9 @@ void fReportPembelianProduk::AmbilDataNota()
                         "Where S1.id_supply = ?",
                         {idSupply}) == 0)
         return;
-    db::Statement st = laporan::Siapkan(
-        "Select S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, S1.kurang_bayar "
-        "From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier Where S1.id_supply = ?",
-        {idSupply});
+    db::Statement st = laporan::Siapkan(kKepalaNota, {idSupply});
     if (!st.step()) return;
+    kepalaNota = laporan::TeksBaris(st);
     noNota = st.columnText(0);
     const QDateTime tgl = Tanggal::FromDb(st.columnText(1));
     tglNota = tgl.isValid() ? QVariant(tgl) : QVariant(st.columnText(1));

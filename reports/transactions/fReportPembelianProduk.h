@@ -33,6 +33,9 @@ public:
 
     // The list queries' select list and join, for the prints that list the same.
     static const char* const kPilihDaftar;
+    // The double-clicked purchase's header by its key, as the double-click
+    // reads it and the print of that purchase reads it again.
+    static const char* const kKepalaNota;
 
 protected:
     void Form_Load() override;

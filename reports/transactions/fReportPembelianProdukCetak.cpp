@@ -123,31 +123,30 @@ void fReportPembelianProduk::CetakPerSupplier()
     r.Refresh();
 }
 
-// The double-clicked purchase: its header as stored now, its lines and their
-// total. The header is read by the purchase's key, so it is always the
-// purchase whose lines are printed.
+// The double-clicked purchase: its header, its lines and their total read
+// again in one read, and printed only while they are still what the window
+// shows (another workstation may have changed the purchase since).
 void fReportPembelianProduk::CetakPerNota()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    QString nota, tanggal, supplier;
+    QString kepala, nota, tanggal, supplier;
     qint64 tagihan = 0, sudah = 0, kurang = 0;
-    {
-        db::Statement st = laporan::Siapkan(
-            "Select S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, S1.kurang_bayar "
-            "From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier Where S1.id_supply = ?",
-            {idSupply});
-        if (!st.step()) return;   // the purchase is gone meanwhile: nothing to print
-        nota = st.columnText(0);
-        tanggal = laporan::TanggalPanjang(st.columnText(1));
-        supplier = st.columnText(2);
-        tagihan = st.columnInt64(3);
-        sudah = st.columnInt64(4);
-        kurang = st.columnInt64(5);
-    }
-
     auto& rs = rpt::DeBarang().rsDetailPembelian;
     TutupSetelahCetak tutup{rs};
+    db::ReadTransaction baca(koneksi);
+    {
+        db::Statement st = laporan::Siapkan(kKepalaNota, {idSupply});
+        if (idSupply != 0 && st.step()) {
+            kepala = laporan::TeksBaris(st);
+            nota = st.columnText(0);
+            tanggal = laporan::TanggalPanjang(st.columnText(1));
+            supplier = st.columnText(2);
+            tagihan = st.columnInt64(3);
+            sudah = st.columnInt64(4);
+            kurang = st.columnInt64(5);
+        }
+    }
     // Quantities as the shop writes them: 2,5.
     buka(rs,
          QStringLiteral("Select B.nm_barang, K.nm_kategori, S.nm_satuan, "
@@ -157,6 +156,10 @@ void fReportPembelianProduk::CetakPerNota()
                         "Inner Join Satuan S On S.id_satuan = B.id_satuan "
                         "Where D.id_supply = ? Order By D.id_barang"),
          {idSupply});
+    const qint64 total = laporan::Hitung("Select Sum(total_harga) From Detail_Supply Where id_supply = ?", {idSupply});
+    baca.end();
+    if (!NotaMasihSama(kepala, rs.rows()->rowCount(), total, QStringLiteral("pembelian"))) return;
+
     auto& r = rpt::Report(QStringLiteral("CetakPembelianByNota"));
     r.setCaption(kSection2, QStringLiteral("Label22"), nota);
     r.setCaption(kSection2, QStringLiteral("Label23"), tanggal);
@@ -164,7 +167,7 @@ void fReportPembelianProduk::CetakPerNota()
     r.setCaption(kSection2, QStringLiteral("Label25"), rupiah0(tagihan));
     r.setCaption(kSection2, QStringLiteral("Label26"), rupiah0(sudah));
     r.setCaption(kSection2, QStringLiteral("Label27"), rupiah0(kurang));
-    r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), totalDetail);
+    r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), QStringLiteral("Rp. ") + laporan::Jumlah0(total));
     r.setLandscape();
     r.Show();
     r.Refresh();

@@ -70,6 +70,9 @@ const char* const fReportPenjualanProduk::kPilihCetak =
     KOLOM_CETAK "From Sales S Inner Join Customer C On C.id_customer = S.id_customer ";
 const char* const fReportPenjualanProduk::kPilihCetakPerPelanggan =
     KOLOM_CETAK "From Customer C Cross Join Sales S On S.id_customer = C.id_customer ";
+const char* const fReportPenjualanProduk::kKepalaNota =
+    "Select S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, S.total_bayar - S.total_harga "
+    "From Sales S Inner Join Customer C On C.id_customer = S.id_customer Where S.id_sales = ?";
 
 fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<gui::Form&>(*this))
 {
@@ -314,11 +317,9 @@ void fReportPenjualanProduk::AmbilDataNota()
     laporan::Koneksi k;
     if (!k.buka) return;
     if (laporan::Hitung("Select count(*) From Sales Where id_sales = ?", {idSales}) == 0) return;
-    db::Statement st = laporan::Siapkan(
-        "Select S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar From Sales S "
-        "Inner Join Customer C On C.id_customer = S.id_customer Where S.id_sales = ?",
-        {idSales});
+    db::Statement st = laporan::Siapkan(kKepalaNota, {idSales});
     if (!st.step()) return;
+    kepalaNota = laporan::TeksBaris(st);
     noNota = st.columnText(0);
     const QDateTime tgl = Tanggal::FromDb(st.columnText(1));
     tglJual = tgl.isValid() ? QVariant(tgl) : QVariant(st.columnText(1));

@@ -40,6 +40,9 @@ public:
     static const char* const kPilihDaftar;
     static const char* const kPilihCetak;
     static const char* const kPilihCetakPerPelanggan;
+    // The double-clicked sale's header by its key (the change last), as the
+    // double-click reads it and the print of that sale reads it again.
+    static const char* const kKepalaNota;
 
 protected:
     void Form_Load() override;

@@ -75,9 +75,9 @@ void fReportPenjualanProduk::CetakLaporan()
         CetakPerPelanggan();
         return;
     case 2:
-        // The lines of a double-clicked sale; without one there is nothing
-        // to print.
-        if (ui.ListView2->count() == 0 || idSales == 0)
+        // The lines of a double-clicked sale; without them there is nothing
+        // to print (a sale forgotten since is for the print to tell).
+        if (ui.ListView2->count() == 0)
             return tolak(QStringLiteral("Tidak ada data yang akan di cetak!"), ui.Text1);
         CetakPerNota();
         return;
@@ -112,21 +112,26 @@ void fReportPenjualanProduk::CetakPerPelanggan()
 }
 
 // One sale with its lines: header, lines and total all of the sale last
-// double-clicked, whichever row of the list is selected now.
+// double-clicked, whichever row of the list is selected now, read again in
+// one read and printed only while they are still what the window shows.
 void fReportPenjualanProduk::CetakPerNota()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    db::Statement st = laporan::Siapkan(
-        "Select S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "
-        "S.total_bayar - S.total_harga From Sales S Left Join Customer C On C.id_customer = S.id_customer "
-        "Where S.id_sales = ?",
-        {idSales});
-    if (!st.step()) {
-        // Gone since the double-click (a reset of the transactions).
-        Pesan::Info(QStringLiteral("Tidak ada data yang akan di cetak!"), kInformasi);
-        ui.Text1->setFocus();
-        return;
+    QString kepala, nota, tanggal, customer;
+    qint64 harga = 0, bayar = 0, kembali = 0;
+    db::ReadTransaction baca(koneksi);
+    {
+        db::Statement st = laporan::Siapkan(kKepalaNota, {idSales});
+        if (idSales != 0 && st.step()) {
+            kepala = laporan::TeksBaris(st);
+            nota = st.columnText(0);
+            tanggal = laporan::TanggalPanjang(st.columnText(1));
+            customer = st.columnText(2);
+            harga = st.columnInt64(3);
+            bayar = st.columnInt64(4);
+            kembali = st.columnInt64(5);
+        }
     }
     BukaRecordset rs(rpt::DeBarang().rsDetailPenjualan,
                      QStringLiteral("Select B.nm_barang, K.nm_kategori, T.nm_satuan, D.cacah_jual, D.harga_satuan, D.total_harga "
@@ -134,14 +139,19 @@ void fReportPenjualanProduk::CetakPerNota()
                      "Inner Join Kategori K On K.id_kategori = B.id_kategori "
                      "Inner Join Satuan T On T.id_satuan = B.id_satuan Where D.id_sales = ? Order By D.id_barang"),
                      {idSales});
+    const qint64 total = laporan::Hitung("Select Sum(total_harga) From Detail_Sales Where id_sales = ?", {idSales});
+    baca.end();
+    if (!NotaMasihSama(kepala, rpt::DeBarang().rsDetailPenjualan.rows()->rowCount(), total,
+                       QStringLiteral("penjualan")))
+        return;
     rpt::DataReport& r = rpt::Report(QStringLiteral("CetakPenjualanByNota"));
-    r.setCaption(kSection2, QStringLiteral("Label22"), st.columnText(0));
-    r.setCaption(kSection2, QStringLiteral("Label23"), laporan::TanggalPanjang(st.columnText(1)));
-    r.setCaption(kSection2, QStringLiteral("Label24"), st.columnText(2));
-    r.setCaption(kSection2, QStringLiteral("Label25"), RupiahNota(st.columnInt64(3)));
-    r.setCaption(kSection2, QStringLiteral("Label26"), RupiahNota(st.columnInt64(4)));
-    r.setCaption(kSection2, QStringLiteral("Label27"), RupiahNota(st.columnInt64(5)));
-    r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), totalDetail);
+    r.setCaption(kSection2, QStringLiteral("Label22"), nota);
+    r.setCaption(kSection2, QStringLiteral("Label23"), tanggal);
+    r.setCaption(kSection2, QStringLiteral("Label24"), customer);
+    r.setCaption(kSection2, QStringLiteral("Label25"), RupiahNota(harga));
+    r.setCaption(kSection2, QStringLiteral("Label26"), RupiahNota(bayar));
+    r.setCaption(kSection2, QStringLiteral("Label27"), RupiahNota(kembali));
+    r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), QStringLiteral("Rp. ") + laporan::Jumlah0(total));
     Tampilkan(r);
 }
 

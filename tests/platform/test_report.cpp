@@ -166,6 +166,27 @@ private Q_SLOTS:
         QVERIFY(p.page(3).items.empty());
     }
 
+    // Page and date placeholders are the design's: a value a print puts in a
+    // label (an invoice number, a supplier or customer name) prints as stored.
+    void aPrintsOwnCaptionsPrintAsStored()
+    {
+        const auto d = rpt::Design::load(kDesign);
+        rpt::Overrides o;
+        const QStringList nilai = {QStringLiteral("INV%D-1"), QStringLiteral("Diskon 50%Pas"),
+                                   QStringLiteral("Toko 100%pas")};
+        o.setCaption(QStringLiteral("Section2"), QStringLiteral("Label16"), nilai[0]);
+        o.setCaption(QStringLiteral("Section2"), QStringLiteral("Label1"), nilai[1]);
+        o.setCaption(QStringLiteral("Section2"), QStringLiteral("Label4"), nilai[2]);
+        rpt::Pagination p(d, rowsOf(40), o, QPageLayout::Landscape, QPageSize(QPageSize::A4), QDate(2026, 12, 14));
+        for (int i = 0; i < p.pageCount(); ++i) {
+            const QStringList t = texts(p.page(i));
+            for (const QString& v : nilai) QVERIFY2(t.contains(v), qPrintable(t.join(QLatin1Char('|'))));
+            // The design's own placeholders are filled in beside them.
+            QVERIFY(t.contains(QStringLiteral("14 Desember 2026")));
+            QVERIFY(t.contains(QStringLiteral("Halaman %1 dari 3").arg(i + 1)));
+        }
+    }
+
     void formats_data()
     {
         QTest::addColumn<QString>("text");
@@ -529,6 +550,33 @@ private Q_SLOTS:
         QVERIFY(!sempit.isShown());
         QVERIFY(detail.isOpen());
         detail.close();
+    }
+
+    // Printing again while the preview of the earlier print is minimised, or
+    // restored to a smaller size, shows it maximised and in front again.
+    void printingAgainBringsTheMinimisedPreviewBack()
+    {
+        test::Fixture fx;
+        isiPembelian(fx, 3);
+        const QString semua = rpt::DefaultQuery(QStringLiteral("DaftarPembelian"));
+        cetak(semua, {}, {});
+        rpt::PreviewWindow* w = rpt::Report(kDesign).preview();
+        QVERIFY(w);
+        QWidget lain;
+        for (const bool kecilkan : {true, false}) {
+            if (kecilkan)
+                w->showMinimized();
+            else
+                w->showNormal();
+            lain.show();
+            lain.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&lain));
+            cetak(semua, {}, {});
+            QCOMPARE(rpt::Report(kDesign).preview(), w);
+            QCOMPARE(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowMaximized);
+            QVERIFY(w->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
     }
 
     void pagesPrintToAPdfFile()

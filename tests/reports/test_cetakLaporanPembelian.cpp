@@ -283,6 +283,64 @@ private Q_SLOTS:
         semuaTertutup();
     }
 
+    // Another workstation changes the double-clicked purchase before it is
+    // printed: nothing is printed under the figures the window still shows
+    // (lines of 1.000.000 under a footer of Rp. 1.250.000); the user is told
+    // to choose it again, and then header, lines and total agree.
+    void perInvoicePrintRefusesAPurchaseChangedSinceTheDoubleClick_data()
+    {
+        QTest::addColumn<QString>("perubahan");
+        QTest::addColumn<QString>("footer");   // after choosing it again; empty: it is gone
+        QTest::newRow("a line deleted") << "Delete From Detail_Supply Where id_supply = 3 And jumlah_barang = 2.5"
+                                        << "Rp. 1.000.000";
+        QTest::newRow("a line's total") << "Update Detail_Supply Set total_harga = 900000 Where jumlah_barang = 10"
+                                        << "Rp. 1.150.000";
+        QTest::newRow("paid amounts") << "Update Supply Set sudah_bayar = 0, kurang_bayar = 1250000 Where id_supply = 3"
+                                      << "Rp. 1.250.000";
+        QTest::newRow("supplier renamed") << "Update Supplier Set nm_supplier = 'CV Sumber Baru' Where nm_supplier = "
+                                             "'CV Sumber'"
+                                          << "Rp. 1.250.000";
+        QTest::newRow("purchase gone") << "Delete From Supply Where id_supply = 3" << "";
+    }
+
+    void perInvoicePrintRefusesAPurchaseChangedSinceTheDoubleClick()
+    {
+        QFETCH(QString, perubahan);
+        QFETCH(QString, footer);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        cari(f, 2, "N-001");
+        dobelKlik(f.ui.ListView1, 0);
+        QCOMPARE(f.ui.Text3->text(), QStringLiteral("Rp. 1.250.000,-"));
+        fx.db().execute(perubahan.toUtf8().constData());
+        cetak(f);
+        QCOMPARE(fx.messageTexts(),
+                 QStringList{"Data pembelian ini telah diubah, atau database telah diganti. Tampilkan lagi data "
+                             "pembelian, klik dua kali datanya, lalu cetak lagi."});
+        QCOMPARE(fx.messages[0].icon, gui::Icon::Exclamation);
+        QCOMPARE(focusName(&f), QStringLiteral("Command1"));
+        QVERIFY(!rpt::Report(kNota).isShown());
+        semuaTertutup();
+
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        if (footer.isEmpty()) {
+            QCOMPARE(f.ui.ListView1->count(), 0);
+            return;
+        }
+        dobelKlik(f.ui.ListView1, 0);
+        cetak(f);
+        QCOMPARE(fx.messages.size(), size_t(1));
+        const rpt::Pagination* p = rpt::Report(kNota).pagination();
+        QVERIFY(p);
+        qint64 jumlah = 0;
+        for (const QString& t : kolomCetak(*p, "Text6")) jumlah += QString(t).remove('.').toLongLong();
+        QCOMPARE(QStringLiteral("Rp. ") + laporan::Jumlah0(jumlah), footer);
+        QCOMPARE(diKontrol(*p, p->pageCount() - 1, "Section5", "Label28"), QStringList{footer});
+        QCOMPARE(f.ui.Text3->text(), footer + ",-");
+        semuaTertutup();
+    }
+
     // The preview as the user sees it: each design's page rendered, its
     // headings over their columns, amounts right-aligned, every text within
     // the landscape page's margins and within its own box.

@@ -70,8 +70,14 @@ EksporExcel::NotaPenjualan satuPenjualan(TokoLaporan& toko)
 {
     toko.sales(1, "S1", "2024-01-01 00:00:00", toko.budi, 1, 1);
     toko.detailSales(1, toko.kopi, 1, 1, 1);
+    // The header as the sales report holds it after the double-click.
     EksporExcel::NotaPenjualan n;
     n.idSales = 1;
+    n.noNota = QStringLiteral("S1");
+    n.tglJual = QStringLiteral("2024-01-01 00:00:00");
+    n.namaCustomer = QStringLiteral("Budi");
+    n.totalHarga = qint64(1);
+    n.totalBayar = qint64(1);
     return n;
 }
 
@@ -163,7 +169,9 @@ private Q_SLOTS:
     {
         Fixture fx;
         TokoLaporan toko(fx);
-        toko.sales(7, "15052024001", "2024-12-31 00:00:00", toko.budi, 25000, 30000);
+        const qint64 rumus = kBesar + 40;
+        fx.db().execute("Insert Into Customer (id_customer, nm_customer) Values (?, '=1+1')", {rumus});
+        toko.sales(7, "15052024001", "2024-12-31 00:00:00", rumus, 25000, 30000);
         toko.detailSales(7, toko.teh, 2, 5000, 10000);
         toko.detailSales(7, toko.kopi, 1, 15000, 15000);
 
@@ -198,6 +206,7 @@ private Q_SLOTS:
         cekLebar(sh);
 
         // A second export is a workbook of its own; the first stays as written.
+        fx.db().execute("Update Sales Set id_customer = ? Where id_sales = 7", {toko.ani});
         n.namaCustomer = QStringLiteral("Ani");
         const QString kedua = folderEkspor(fx) + "/jual2.xlsx";
         QCOMPARE(EksporExcel::EksporExcelNota(n, kedua), Hasil::Tertulis);
@@ -245,6 +254,47 @@ private Q_SLOTS:
         QVERIFY(fx.messages.empty());
     }
 
+    // The header given is no longer the record's as stored (another
+    // workstation changed it, or another database is in use): no workbook,
+    // so a header block never stands over another record's lines.
+    void aChangedRecordIsNotExported_data()
+    {
+        QTest::addColumn<bool>("penjualan");
+        QTest::addColumn<QString>("perubahan");
+        QTest::newRow("purchase paid meanwhile") << false << "Update Supply Set sudah_bayar = 500, kurang_bayar = 0";
+        QTest::newRow("purchase's supplier gone") << false << "Delete From Supplier";
+        QTest::newRow("sale replaced under its key")
+            << true << "Update Sales Set no_nota = 'LAIN-3', tgl_jual = '2024-07-07 07:07:07'";
+        QTest::newRow("sale's total") << true << "Update Sales Set total_harga = 400";
+    }
+    void aChangedRecordIsNotExported()
+    {
+        QFETCH(bool, penjualan);
+        QFETCH(QString, perubahan);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        toko.supply(1, "A", "2024-01-01 10:00:00", toko.sumber, 500, 0, 500);
+        toko.detailSupply(1, toko.kopi, 1, 500, 500);
+        toko.sales(1, "S", "2024-01-01 10:00:00", toko.budi, 500, 500);
+        toko.detailSales(1, toko.kopi, 1, 500, 500);
+        EksporExcel::NotaPembelian beli{1, "A", QDateTime(QDate(2024, 1, 1), QTime(10, 0)), "CV Sumber", qint64(500),
+                                        qint64(0), "500"};
+        EksporExcel::NotaPenjualan jual{1, "S", QDateTime(QDate(2024, 1, 1), QTime(10, 0)), "Budi", qint64(500),
+                                        qint64(500)};
+        const QString path = folderEkspor(fx) + "/nota.xlsx";
+        auto ekspor = [&] {
+            return penjualan ? EksporExcel::EksporExcelNota(jual, path) : EksporExcel::EksporExcelNota(beli, path);
+        };
+        // As the window holds them (the date as a date value), they are the stored header.
+        QCOMPARE(ekspor(), Hasil::Tertulis);
+        QVERIFY(QFile::remove(path));
+        fx.db().execute(perubahan.toUtf8().constData());
+        QCOMPARE(ekspor(), Hasil::Berubah);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!Module1::koneksi.isOpen());
+        QVERIFY(fx.messages.empty());
+    }
+
     // A file that cannot be written is reported to the caller; nothing half
     // written is left behind, and the database connection is closed.
     void unwritableFile()
@@ -255,6 +305,11 @@ private Q_SLOTS:
         toko.detailSales(1, toko.kopi, 1, 1, 1);
         EksporExcel::NotaPenjualan n;
         n.idSales = 1;
+        n.noNota = "S";
+        n.tglJual = QStringLiteral("2024-01-01 00:00:00");
+        n.namaCustomer = QStringLiteral("Budi");
+        n.totalHarga = qint64(1);
+        n.totalBayar = qint64(1);
         QString err;
         QCOMPARE(EksporExcel::EksporExcelNota(n, fx.home() + "/tidak/ada/jual.xlsx", &err), Hasil::Gagal);
         QVERIFY(!err.isEmpty());
@@ -269,7 +324,8 @@ private Q_SLOTS:
         Fixture fx;
         TokoLaporan toko(fx);
         const QStringList nama = {"A_x0041_B", "_x005F_x0041_", "x_X00e9_y", "_x004", "a_b_"};
-        toko.sales(1, "S_x0031_", "2024-01-01 00:00:00", toko.budi, 1, 1);
+        fx.db().execute("Insert Into Customer (nm_customer) Values ('Toko_x0020_Baru')");
+        toko.sales(1, "S_x0031_", "2024-01-01 00:00:00", fx.db().lastInsertId(), 1, 1);
         for (int i = 0; i < nama.size(); ++i) {
             fx.db().execute("Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan) Values (?, ?, ?, ?)",
                             {kBesar + 100 + i, nama[i], toko.minuman, toko.pcs});
@@ -278,7 +334,10 @@ private Q_SLOTS:
         EksporExcel::NotaPenjualan n;
         n.idSales = 1;
         n.noNota = "S_x0031_";
+        n.tglJual = QStringLiteral("2024-01-01 00:00:00");
         n.namaCustomer = QStringLiteral("Toko_x0020_Baru");
+        n.totalHarga = qint64(1);
+        n.totalBayar = qint64(1);
         const QString path = folderEkspor(fx) + "/nota.xlsx";
         QCOMPARE(EksporExcel::EksporExcelNota(n, path), Hasil::Tertulis);
         const Sheet sh = readSheet(path);

@@ -1,13 +1,21 @@
 // The sales report's prints as the user starts them with "C&etak!": the
 // message and focus when there is nothing to print, and otherwise the
 // landscape preview with the rows, captions and page numbers it shows.
+#include "core/Home.h"
 #include "core/Module1.h"
+#include "core/Schema.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
+#include "shell/fClient_Server.h"
+#include "shell/fResetDB.h"
+#include "shell/fRestoreDB.h"
 #include "tests/reports/LaporanPenjualan.h"
 #include "tests/support/TestMain.h"
 
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <map>
@@ -308,6 +316,139 @@ private Q_SLOTS:
         for (const char* s : {"NOTA-DUP", "03 Mei 2024", "Warung D'Jaya", "Rp. 300.000,-", "Rp. 0,-", "Rp. 300.000"})
             QVERIFY2(t2.contains(QString::fromUtf8(s)), s);
         QVERIFY(!t2.contains(QStringLiteral("Budi Santoso")));
+    }
+
+    // Another workstation deletes a line of the double-clicked sale: it is
+    // not printed under the footer the window still shows; chosen again, its
+    // lines and footer agree.
+    void perInvoicePrintRefusesASaleChangedSinceTheDoubleClick()
+    {
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        cariKata(f, 2, QStringLiteral("010520241"));
+        dobelKlik(f.ui.ListView1, 0);
+        fx.db().execute("Delete From Detail_Sales Where id_sales = 3 And id_barang = ?", {toko.teh});
+        cetak(f);
+        QCOMPARE(fx.messageTexts(),
+                 QStringList{"Data penjualan ini telah diubah, atau database telah diganti. Tampilkan lagi data "
+                             "penjualan, klik dua kali datanya, lalu cetak lagi."});
+        QCOMPARE(focusName(&f), QStringLiteral("Command1"));
+        QVERIFY(!rpt::Report(kNota).isShown());
+        tertutup();
+
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        dobelKlik(f.ui.ListView1, 0);
+        cetak(f);
+        QCOMPARE(fx.messages.size(), size_t(1));
+        const QList<QStringList> rows = barisCetak(rpt::Report(kNota).pagination(), 0);
+        QVERIFY(rows.contains(QStringList{"Kopi", "Minuman", "Pcs", "100.000", "10", "1.000.000"}));
+        const QStringList t = teks(rpt::Report(kNota).pagination(), 0);
+        QVERIFY(t.contains(QStringLiteral("Rp. 1.000.000")));
+        QVERIFY(!t.contains(QStringLiteral("Rp. 1.250.000")));
+        QCOMPARE(rpt::Report(kNota).pagination()->rows()->rowCount(), qint64(1));
+        tertutup();
+    }
+
+    // This workstation puts another database in use (a restore, a new
+    // location, a reset) while a sale is double-clicked: the window forgets
+    // it, so its per-invoice print never shows a sale of the database in use
+    // now (LAIN-3 of "Pelanggan Lain", or even the same sale in a copy) under
+    // what the window shows of the earlier one.
+    void aSaleChosenBeforeTheDatabaseChangedIsNotPrinted_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<QString>("notaBaru");   // key 3's sale in the database in use now
+        QTest::newRow("restore of another database") << "restore" << "LAIN-3";
+        QTest::newRow("location saved: a copy") << "lokasi" << "010520241";
+        QTest::newRow("transactions reset") << "reset" << "";
+    }
+
+    void aSaleChosenBeforeTheDatabaseChangedIsNotPrinted()
+    {
+        QFETCH(QString, cara);
+        QFETCH(QString, notaBaru);
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        fUtama& w = bukaUtama(fx, {QStringLiteral("Report Penjualan Produk"), QStringLiteral("Restore Database"),
+                                   QStringLiteral("Setting Database"), QStringLiteral("Reset Database")});
+        w.ui.mLapSales->trigger();
+        fReportPenjualanProduk& f = fReportPenjualanProduk::instance();
+        pilihMode(f.ui.Combo1, 2);
+        dobelKlik(f.ui.ListView1, barisKunci(f.ui.ListView1, 3));
+        QCOMPARE(f.idSales, qint64(3));
+
+        fx.closeDb();
+        if (cara == QLatin1String("restore")) {
+            const QString lain = fx.home() + QStringLiteral("/lain.db");
+            Schema::createDatabase(lain, Home::databasePassword());
+            db::Connection c;
+            c.open(lain, Home::databasePassword());
+            c.execute("Insert Into Kategori (id_kategori, nm_kategori) Values (1, 'Minuman')");
+            c.execute("Insert Into Satuan (id_satuan, nm_satuan) Values (1, 'Pcs')");
+            c.execute("Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan) Values (1, 'Kopi', 1, 1)");
+            c.execute("Insert Into Customer (id_customer, nm_customer) Values (1, 'Pelanggan Lain')");
+            c.execute("Insert Into Sales (id_sales, no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                      "Values (3, 'LAIN-3', '2024-07-07 07:07:07', 1, 70000, 70000)");
+            c.execute("Insert Into Detail_Sales (id_sales, id_barang, cacah_jual, harga_satuan, total_harga) "
+                      "Values (3, 1, 7, 10000, 70000)");
+            c.close();
+            fx.fileAnswers = {lain};
+            fx.whenShown<fRestoreDB>([](fRestoreDB& r) {
+                r.ui.Command3->click();
+                r.ui.Command1->click();
+                r.ui.Command2->click();
+            });
+            w.ui.mRestoreDB->trigger();
+            QCOMPARE(fx.lastMessage(), QStringLiteral("Restore Database Berhasil..."));
+        } else if (cara == QLatin1String("lokasi")) {
+            const QString salinan = fx.home() + QStringLiteral("/server/sarvel.db");
+            QVERIFY(QDir().mkpath(fx.home() + QStringLiteral("/server")));
+            QVERIFY(QFile::copy(fx.dbPath(), salinan));
+            fx.fileAnswers = {salinan};
+            fx.whenShown<fClient_Server>([](fClient_Server& l) {
+                l.ui.Command1->click();
+                l.ui.Command3->click();
+                l.ui.Command2->click();
+            });
+            w.ui.mSettingDB->trigger();
+            QCOMPARE(fx.lastMessage(), QStringLiteral("Lokasi Database Server telah disimpan."));
+        } else {
+            fx.answerYes();
+            fx.whenShown<fResetDB>([](fResetDB& r) {
+                r.ui.Option2->setChecked(true);
+                r.ui.Command7->click();
+            });
+            w.ui.mResetDB->trigger();
+            QCOMPARE(fx.lastMessage(), QStringLiteral("Reset Data Transaksi Berhasil..."));
+        }
+        // Forgotten at once; the lists show what they showed until searched again.
+        QCOMPARE(f.idSales, qint64(0));
+        QVERIFY(f.totalDetail.isEmpty());
+        QCOMPARE(f.ui.ListView2->count(), 2);
+
+        fx.messages.clear();
+        cetak(f);
+        QCOMPARE(fx.messageTexts(),
+                 QStringList{"Data penjualan ini telah diubah, atau database telah diganti. Tampilkan lagi data "
+                             "penjualan, klik dua kali datanya, lalu cetak lagi."});
+        QVERIFY(!rpt::Report(kNota).isShown());
+        tertutup();
+
+        // Shown again and chosen anew: the sale of the database in use now.
+        pilihMode(f.ui.Combo1, 0);
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        const int baris = barisKunci(f.ui.ListView1, 3);
+        if (notaBaru.isEmpty()) {
+            QCOMPARE(baris, -1);
+            return;
+        }
+        dobelKlik(f.ui.ListView1, baris);
+        pilihMode(f.ui.Combo1, 2);
+        cetak(f);
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY(teks(rpt::Report(kNota).pagination(), 0).contains(notaBaru));
+        tertutup();
     }
 };
 
