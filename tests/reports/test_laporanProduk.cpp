@@ -235,6 +235,44 @@ private Q_SLOTS:
         QCOMPARE(j.jumlah->text(), teksJumlah(laporan()[2], 0));
     }
 
+    // A name search ignores case for every letter and takes a keyword of any
+    // length the box takes: the list, its count and the print alike.
+    void searchIgnoresCaseOfEveryLetterAtAnyLength()
+    {
+        const QString panjang(30000, QChar(0xC9));   // "É" 30,000 times
+        for (const Laporan& l : laporan()) {
+            test::Fixture fx;
+            Toko toko(fx);
+            const qint64 k = fx.db().scalar("Select id_kategori From Kategori");
+            const qint64 s = fx.db().scalar("Select id_satuan From Satuan");
+            addProduk(fx, QStringLiteral("CAFÉ ÉNAK"), k, s, 1, 1, 1);
+            addProduk(fx, panjang, k, s, 1, 1, 1);
+            const Jendela j = buka(fx, l);
+            rpt::DataReport& r = rpt::Report(QString::fromLatin1(l.desain));
+            const std::pair<QString, QString> kasus[] = {{QStringLiteral("café"), QStringLiteral("CAFÉ ÉNAK")},
+                                                         {panjang.toLower(), panjang},
+                                                         {panjang.toLower() + QStringLiteral("x"), QString()}};
+            for (const auto& [kata, nama] : kasus) {
+                j.combo->setCurrentIndex(0);
+                j.kataKunci->selectAll();
+                j.kataKunci->insert(kata);   // pasted
+                QTest::keyClick(j.kataKunci, Qt::Key_Return);
+                const QStringList harapan = nama.isEmpty() ? QStringList() : QStringList{nama};
+                QCOMPARE(test::column(j.daftar), harapan);
+                QCOMPARE(j.jumlah->text(), teksJumlah(l, int(harapan.size())));
+                if (harapan.isEmpty()) continue;
+                QTest::mouseClick(j.cetak, Qt::LeftButton);
+                QVERIFY2(r.isShown(), l.desain);
+                const auto baris = r.pagination()->rows();
+                QCOMPARE(baris->rowCount(), qint64(1));
+                QCOMPARE(baris->value(0, baris->column(QString::fromLatin1(l.kolomNama))), nama);
+                rpt::CloseAllPreviews();
+            }
+            QVERIFY2(fx.messages.empty(), qPrintable(fx.messageTexts().join('|')));
+            QTest::keyClick(j.kataKunci, Qt::Key_Escape);
+        }
+    }
+
     void withoutTheRightItStaysShut()
     {
         test::Fixture fx;
