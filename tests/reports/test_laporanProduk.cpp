@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 
 #include <functional>
+#include <map>
 
 using namespace Module1;
 
@@ -269,6 +270,37 @@ private Q_SLOTS:
                 rpt::CloseAllPreviews();
             }
             QVERIFY2(fx.messages.empty(), qPrintable(fx.messageTexts().join('|')));
+            QTest::keyClick(j.kataKunci, Qt::Key_Escape);
+        }
+    }
+
+    // Amounts that are not whole (data from elsewhere) are rounded, half away
+    // from zero, in the list as in the print.
+    void amountsAreRoundedInTheListAsInThePrint()
+    {
+        const std::map<QByteArray, QStringList> harapan = {{"fReportDataBarang", {}},
+                                                           {"fReportHargaBeliBarang", {"1.000"}},
+                                                           {"fReportStokBarang", {"4"}},
+                                                           {"fReportHargaNStok", {"1.000", "1.501", "4"}},
+                                                           {"fReportHargaJualProduk", {"1.501"}}};
+        for (const Laporan& l : laporan()) {
+            test::Fixture fx;
+            const qint64 k = test::addKategori(fx, "Minuman");
+            const qint64 s = test::addSatuan(fx, "Pcs");
+            fx.db().execute("Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) "
+                            "Values ('Kopi', ?, ?, 4, 999.5, 1500.75)",
+                            {k, s});
+            const Jendela j = buka(fx, l);
+            const QStringList& angka = harapan.at(l.nama);
+            QStringList sel;
+            for (int c = 3; c < 3 + angka.size(); ++c) sel << j.daftar->text(0, c);
+            QCOMPARE(sel, angka);
+
+            QTest::mouseClick(j.cetak, Qt::LeftButton);
+            rpt::DataReport& r = rpt::Report(QString::fromLatin1(l.desain));
+            QVERIFY2(r.isShown(), l.desain);
+            const QStringList teks = teksHalaman(*r.pagination(), 0);
+            for (const QString& a : angka) QVERIFY2(teks.contains(a), qPrintable(a + " | " + teks.join('|')));
             QTest::keyClick(j.kataKunci, Qt::Key_Escape);
         }
     }
