@@ -1,6 +1,7 @@
 #include "core/Angka.h"
 
 #include <QRegularExpression>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -46,6 +47,20 @@ qint64 clampToInt64(double r)
 qint64 RoundHalfAway(double v)
 {
     return clampToInt64(std::round(v));
+}
+
+qint64 Bulat(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        return v.toLongLong();
+    default:
+        return RoundHalfAway(v.toDouble());
+    }
 }
 
 qint64 CInt(double v)

@@ -19,9 +19,15 @@
 
 #include <optional>
 
+class QVariant;
+
 namespace Angka {
 
 qint64 RoundHalfAway(double v);
+// A stored amount as the whole number a mask shows: an integer as it is, any
+// other value (a real number, a number as text) rounded half away from zero;
+// Null is 0. The program stores whole rupiah, data from elsewhere may not.
+qint64 Bulat(const QVariant& v);
 qint64 CInt(double v);
 // 100 × bagian ÷ dasar as a whole number, rounded as CInt rounds (half to
 // even: 12,5 is 12, 37,5 is 38, -12,5 is -12). Worked out exactly on the whole

@@ -38,7 +38,8 @@ const char* const kAmbilCari =
 gui::ListModel::Row barisProduk(const db::Statement& r)
 {
     return {QStringList{r.columnText(1), r.columnText(2), r.columnText(3), Angka::Plain(r.column(4).toDouble()),
-                        Angka::FormatOrZero(r.columnInt64(5), kMask), Angka::FormatOrZero(r.columnInt64(6), kMask),
+                        Angka::FormatOrZero(Angka::Bulat(r.column(5)), kMask),
+                        Angka::FormatOrZero(Angka::Bulat(r.column(6)), kMask),
                         QString::number(r.columnInt64(0))},
             1};
 }

@@ -99,9 +99,9 @@ void fDaftarSupply::TampilData()
                 "Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier Order By S1.id_supply");
             while (st.step()) {
                 rows.push_back({QStringList{st.columnText(1), TeksTanggal(st.columnText(2)), st.columnText(3),
-                                            Angka::FormatOrZero(st.columnInt64(4), kMask),
-                                            Angka::FormatOrZero(st.columnInt64(5), kMask),
-                                            Angka::FormatOrZero(st.columnInt64(6), kMask),
+                                            Angka::FormatOrZero(Angka::Bulat(st.column(4)), kMask),
+                                            Angka::FormatOrZero(Angka::Bulat(st.column(5)), kMask),
+                                            Angka::FormatOrZero(Angka::Bulat(st.column(6)), kMask),
                                             QString::number(st.columnInt64(0)), QString::number(st.columnInt64(7))},
                                 1});
             }

@@ -491,16 +491,17 @@ void fSupply::TampilDetail()
                 noNota = st.columnText(0);
                 tglNota = st.columnText(1);
                 idSup = st.columnInt64(2);
-                sudah = st.columnInt64(4);
-                kurang = st.columnInt64(5);
+                sudah = Angka::Bulat(st.column(4));
+                kurang = Angka::Bulat(st.column(5));
                 nmSupplier = st.columnText(10);
             }
             tambahSidik(sidik, st);
             if (st.isNull(11)) continue;   // no line, or a line whose product is gone
-            jumlahBaris += st.columnInt64(9);
+            jumlahBaris += Angka::Bulat(st.column(9));
             rows.push_back({QStringList{st.columnText(12), st.columnText(13), st.columnText(14),
-                                        Angka::Plain(st.column(7).toDouble()), Angka::Format(st.columnInt64(8), kMask),
-                                        Angka::Format(st.columnInt64(9), kMask), QString::number(st.columnInt64(11)),
+                                        Angka::Plain(st.column(7).toDouble()),
+                                        Angka::Format(Angka::Bulat(st.column(8)), kMask),
+                                        Angka::Format(Angka::Bulat(st.column(9)), kMask), QString::number(st.columnInt64(11)),
                                         Angka::Plain(st.column(15).toDouble())},
                             1});
         }

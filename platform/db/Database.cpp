@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/KeyCache.h"
+#include "platform/db/Like.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -478,6 +479,7 @@ void Connection::open(const QString& path, const QByteArray& password)
         }
         if (!rawKey.isEmpty()) KeyCache::disable();   // this library derives keys differently
     }
+    registerLike(h);
     db_ = h;
 }
 

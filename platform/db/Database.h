@@ -135,6 +135,7 @@ public:
     //   Unspecified     empty path, missing file, or a file that is not a
     //                   database of this program (a plain SQLite file included)
     //   Authentication  an encrypted file that the password does not open
+    // Its LIKE ignores letter case for every letter (platform/db/Like.h).
     void open(const QString& path, const QByteArray& password);
     void close();
     bool isOpen() const { return db_ != nullptr; }

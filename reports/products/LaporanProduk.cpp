@@ -107,7 +107,7 @@ DaftarProduk::Hasil LaporanProduk<Self, UiT>::Baca(const QString* pola) const
         for (size_t i = 0; i < jenis_.angka.size(); ++i) {
             const int pos = 4 + int(i);
             sel << (jenis_.angka[i].stok ? Angka::FormatOrZero(b.kolom->column(pos).toDouble(), kMask)
-                                         : Angka::FormatOrZero(b.kolom->columnInt64(pos), kMask));
+                                         : Angka::FormatOrZero(Angka::Bulat(b.kolom->column(pos)), kMask));
         }
         sel << QString::number(b.id);
         return gui::ListModel::Row{sel, 1};

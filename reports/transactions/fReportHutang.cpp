@@ -28,7 +28,7 @@ const char* const kDaftarHutang =
 
 QString jumlah(const db::Statement& st, int pos)
 {
-    return laporan::Jumlah(st.columnInt64(pos));
+    return laporan::Jumlah(Angka::Bulat(st.column(pos)));
 }
 
 const char* const kHitungHutang = "Select count(*) From Supply Where kurang_bayar <> 0";

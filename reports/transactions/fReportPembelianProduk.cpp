@@ -22,16 +22,16 @@ namespace {
 gui::ListModel::Row barisPembelian(const db::Statement& st)
 {
     return {QStringList{st.columnText(1), laporan::TanggalPanjang(st.columnText(2)), st.columnText(3),
-                        laporan::Jumlah(st.columnInt64(4)), laporan::Jumlah(st.columnInt64(5)),
-                        laporan::Jumlah(st.columnInt64(6)), QString::number(st.columnInt64(0))},
+                        laporan::Jumlah(Angka::Bulat(st.column(4))), laporan::Jumlah(Angka::Bulat(st.column(5))),
+                        laporan::Jumlah(Angka::Bulat(st.column(6))), QString::number(st.columnInt64(0))},
             1};
 }
 
 gui::ListModel::Row barisDetail(const db::Statement& st)
 {
     return {QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
-                        Angka::Plain(st.column(4).toDouble()), laporan::Jumlah(st.columnInt64(5)),
-                        laporan::Jumlah(st.columnInt64(6)), QString::number(st.columnInt64(0))},
+                        Angka::Plain(st.column(4).toDouble()), laporan::Jumlah(Angka::Bulat(st.column(5))),
+                        laporan::Jumlah(Angka::Bulat(st.column(6))), QString::number(st.columnInt64(0))},
             2};
 }
 

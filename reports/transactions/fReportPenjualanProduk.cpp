@@ -50,16 +50,16 @@ constexpr qint64 kIrisanJumlah = 25000;
 gui::ListModel::Row barisPenjualan(const db::Statement& st)
 {
     return {QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
-                        laporan::Jumlah(st.columnInt64(4)), laporan::Jumlah(st.columnInt64(5)),
-                        laporan::Jumlah0(st.columnInt64(6)), QString::number(st.columnInt64(0))},
+                        laporan::Jumlah(Angka::Bulat(st.column(4))), laporan::Jumlah(Angka::Bulat(st.column(5))),
+                        laporan::Jumlah0(Angka::Bulat(st.column(6))), QString::number(st.columnInt64(0))},
             2};
 }
 
 gui::ListModel::Row barisDetail(const db::Statement& st)
 {
     return {QStringList{st.columnText(1), st.columnText(2), st.columnText(3),
-                        Angka::Plain(st.column(4).toDouble()), laporan::Jumlah0(st.columnInt64(5)),
-                        laporan::Jumlah0(st.columnInt64(6)), QString::number(st.columnInt64(0))},
+                        Angka::Plain(st.column(4).toDouble()), laporan::Jumlah0(Angka::Bulat(st.column(5))),
+                        laporan::Jumlah0(Angka::Bulat(st.column(6))), QString::number(st.columnInt64(0))},
             1};
 }
 

@@ -2,6 +2,8 @@
 #include "core/Angka.h"
 #include "tests/support/TestMain.h"
 
+#include <QVariant>
+
 class AngkaTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -59,6 +61,12 @@ private Q_SLOTS:
         QCOMPARE(Angka::RoundHalfAway(2.5), qint64(3));
         QCOMPARE(Angka::RoundHalfAway(-2.5), qint64(-3));
         QCOMPARE(Angka::RoundHalfAway(1e30), std::numeric_limits<qint64>::max());
+        // A stored amount: integers exact, anything else rounded as a mask rounds.
+        QCOMPARE(Angka::Bulat(QVariant(qlonglong(9007199254740993))), qint64(9007199254740993));
+        QCOMPARE(Angka::Bulat(QVariant(1500.75)), qint64(1501));
+        QCOMPARE(Angka::Bulat(QVariant(-2.5)), qint64(-3));
+        QCOMPARE(Angka::Bulat(QVariant(QStringLiteral("1500.5"))), qint64(1501));
+        QCOMPARE(Angka::Bulat(QVariant()), qint64(0));
     }
 
     void percentage_data()

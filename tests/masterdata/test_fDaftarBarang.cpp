@@ -267,7 +267,9 @@ private Q_SLOTS:
         test::Fixture fx;
         isiProduk(fx);
         tampilkan(fx, "Sales", [&](fDaftarBarang& d) {
-            d.ui.Text1->setText(QString(30000, QChar(0xE9)));   // a pattern too long for LIKE
+            fx.db().execute("Alter Table Barang Rename To Barang_Lain");   // the search's table is gone
+            d.ui.Text1->setText(QStringLiteral("Kopi"));
+            fx.db().execute("Alter Table Barang_Lain Rename To Barang");
             QCOMPARE(fx.messages.size(), size_t(1));
             QVERIFY2(fx.messages[0].text.startsWith("Nomor Error : -2147217900\rDeskripsi Error : "),
                      qPrintable(fx.messages[0].text));

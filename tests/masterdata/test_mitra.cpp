@@ -476,8 +476,8 @@ private Q_SLOTS:
         test::Fixture fx;
         tambahMitra(fx, kSupplier, 1, "Toko");
         fx.whenShown<fDaftarSupplier>([&](fDaftarSupplier& d) {
-            // A pattern longer than the database takes for LIKE.
-            d.ui.Text1->setText(QString(30000, QChar(0xE9)));
+            fx.db().execute("Drop Table Supplier");   // the search's table is gone
+            d.ui.Text1->setText(QStringLiteral("Toko"));
             QTest::mouseClick(d.ui.Command1, Qt::LeftButton);
             QCOMPARE(fx.messages.size(), size_t(1));
             QVERIFY2(fx.messages[0].text.startsWith("Nomor Error : -2147217900\rDeskripsi Error : "),

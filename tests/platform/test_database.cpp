@@ -1,5 +1,5 @@
-// The database layer: opening and refusing files, parameters, recordsets,
-// transactions and 64-bit keys.
+// The database layer: opening and refusing files, parameters, the LIKE of the
+// searches, recordsets, transactions and 64-bit keys.
 #include "core/Home.h"
 #include "core/Schema.h"
 #include "platform/db/Database.h"
@@ -16,6 +16,8 @@ class DatabaseTest : public QObject {
 
     QTemporaryDir dir;
     const QByteArray password = "rahasia-14char";
+
+    db::Connection likeDb;
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
@@ -123,6 +125,124 @@ private Q_SLOTS:
         // LIKE keeps % and _ as wildcards; names compare without letter case.
         QCOMPARE(c.scalar("Select count(*) From Kategori Where Keterangan Like ?", {QStringLiteral("%0__o%")}), qint64(1));
         QCOMPARE(c.scalar("Select count(*) From Kategori Where nm_kategori = ?", {nasty.toUpper()}), qint64(1));
+    }
+
+    // text Like pattern [Escape escape], the texts bound as raw bytes so that
+    // text that is not UTF-8 reaches the matcher as it is.
+    void likeMatchesEveryLetterWithoutCase_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("pattern");
+        QTest::addColumn<QByteArray>("escape");   // empty: no Escape clause
+        QTest::addColumn<int>("matches");
+
+        const auto row = [](const char* name, const char* text, const char* pattern, int matches,
+                            const char* escape = "") {
+            QTest::newRow(name) << QByteArray(text) << QByteArray(pattern) << QByteArray(escape) << matches;
+        };
+        // Case, for every script.
+        row("ascii", "KOPI SUSU", "%kopi%", 1);
+        row("latin accents", "CAFÉ ÉNAK", "%café%", 1);
+        row("latin, pattern upper", "café énak", "%CAFÉ ÉNAK", 1);
+        row("anchored start", "CAFÉ ÉNAK", "café%", 1);
+        row("anchored start, elsewhere", "ENAK CAFÉ", "café%", 0);
+        row("anchored end", "CAFÉ ÉNAK", "%énak", 1);
+        row("cyrillic", "МОЛОКО", "%молоко%", 1);
+        row("greek final sigma", "ΟΔΟΣ", "%οδος", 1);
+        row("four-byte letters", "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", 1);
+        row("kelvin sign is k", "5 \xE2\x84\xAAG", "%kg%", 1);
+        row("capital sharp s", "GRO\xE1\xBA\x9E", "%groß", 1);
+        row("sharp s is not ss", "STRASSE", "%straße%", 0);
+        row("dotted capital I", "İSTANBUL", "istanbul", 0);
+        row("dotless i", "ıSPARTA", "%ISPARTA", 0);
+        row("different letters", "café", "cafe", 0);
+        // Wildcards and plain characters.
+        row("percent and underscores", "50% off", "%0__o%", 1);
+        row("underscore is one letter", "é", "_", 1);
+        row("not one byte", "é", "__", 0);
+        row("quote is plain", "Susu O'Neil", "%o'n%", 1);
+        row("empty pattern, empty text", "", "", 1);
+        row("empty pattern", "a", "", 0);
+        row("percent alone", "", "%", 1);
+        row("retry after a percent", "mississippi", "m%iss%iss%pp_", 1);
+        row("retry fails", "mississippi", "%issip%issip%", 0);
+        row("runs of percent", "abc", "a%%%%c", 1);
+        row("no wildcard", "kopi", "KOP", 0);
+        // Bytes that are not UTF-8: never an error, each byte a character.
+        row("broken text", "\xFF" "ab\xC3", "%AB%", 1);
+        row("broken byte is one", "\xFF", "_", 1);
+        row("cut sequence alike", "x\xC3", "%\xC3", 1);
+        row("cut sequence is not the letter", "\xC3\xA9", "\xC3%", 0);
+        row("latin-1 pattern", "É", "\xE9", 0);
+        row("encoded surrogate", "a\xED\xA0\x80" "b", "%\xED\xA0\x80%", 1);
+        // Escape.
+        row("escaped percent", "50% off", "%0\\%%", 1, "\\");
+        row("escaped percent, none there", "500 off", "%0\\%%", 0, "\\");
+        row("escaped underscore", "a_b", "a\\_b", 1, "\\");
+        row("escaped underscore is plain", "axb", "a\\_b", 0, "\\");
+        row("escape at the end", "a\\", "a\\", 0, "\\");
+        row("multi-byte escape", "100%", "%0é%", 1, "é");
+    }
+
+    void likeMatchesEveryLetterWithoutCase()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, pattern);
+        QFETCH(QByteArray, escape);
+        QFETCH(int, matches);
+        if (!likeDb.isOpen()) likeDb.open(freshDatabase("like.db"), password);
+        const db::Recordset rs =
+            escape.isEmpty()
+                ? likeDb.query("Select Cast(? As Text) Like Cast(? As Text)", {text, pattern})
+                : likeDb.query("Select Cast(? As Text) Like Cast(? As Text) Escape ?",
+                               {text, pattern, QString::fromUtf8(escape)});
+        QCOMPARE(rs.fields(0).toInt64(), qint64(matches));
+    }
+
+    // A keyword of any length a box takes, and keywords full of wildcards,
+    // match or not without an error and without blowing up; a statement run
+    // again with a new keyword uses the new one; Null gives Null; a bad
+    // escape is an error.
+    void likeHasNoLimitsAndEdges()
+    {
+        db::Connection c;
+        c.open(freshDatabase("like-limits.db"), password);
+        c.execute("Insert Into Barang (nm_barang) Values (?)", {QStringLiteral("CAFÉ ÉNAK")});
+        c.execute("Insert Into Barang (nm_barang) Values (?)", {QString(32765, QChar(0xC9))});
+        const auto cari = [&](const QString& pola) {
+            return c.scalar("Select count(*) From Barang Where nm_barang Like ?", {pola});
+        };
+        const QString panjang = QString(32765, QChar(0xE9));
+        QCOMPARE(cari(QStringLiteral("%") + panjang + QStringLiteral("%")), qint64(1));
+        QCOMPARE(cari(QStringLiteral("%") + panjang + QStringLiteral("x%")), qint64(0));
+        QCOMPARE(cari(QStringLiteral("%") + QString(30000, QChar(0xE9)) + QStringLiteral("%")), qint64(1));
+        QCOMPARE(cari(QStringLiteral("%_") + QString(32765, QChar('_'))), qint64(0));
+        QCOMPARE(cari(QString(32767, QChar('%'))), qint64(2));
+        // Many runs of "%" before a letter that is not there.
+        QCOMPARE(cari(QStringLiteral("%é").repeated(5000) + QStringLiteral("%x")), qint64(0));
+        QCOMPARE(cari(QStringLiteral("%é").repeated(5000) + QStringLiteral("%")), qint64(1));
+
+        db::Statement st = c.prepare("Select count(*) From Barang Where nm_barang Like ?");
+        for (const auto& [pola, n] : {std::pair{"%café%", 1}, {"%kopi%", 0}, {"%ÉNAK", 1}, {"%", 2}}) {
+            st.bindAll({QString::fromUtf8(pola)});
+            QVERIFY(st.step());
+            QCOMPARE(st.columnInt64(0), qint64(n));
+            st.reset();
+        }
+
+        QVERIFY(c.query("Select Null Like '%'").fields(0).isNull());
+        QVERIFY(c.query("Select 'a' Like Null").fields(0).isNull());
+        QVERIFY(c.query("Select 'a' Like 'a' Escape Null").fields(0).isNull());
+        QCOMPARE(c.scalar("Select 1500 Like '%50%'"), qint64(1));
+        for (const char* esc : {"", "ab"}) {
+            try {
+                c.query("Select 'a' Like 'a' Escape ?", {QString::fromUtf8(esc)});
+                QFAIL(esc);
+            } catch (const db::Error& e) {
+                QCOMPARE(e.number(), db::ErrorNumber::StatementError);
+                QCOMPARE(e.description(), QStringLiteral("ESCAPE expression must be a single character"));
+            }
+        }
     }
 
     void recordsetIsAStaticSnapshot()

@@ -379,6 +379,23 @@ private Q_SLOTS:
         QCOMPARE(fReportPembelianProduk::instance().ui.ListView1->count(), 3);
     }
 
+    // Amounts stored with decimals (data from elsewhere) are rounded in the
+    // cells, half away from zero, not cut.
+    void amountsNotWholeAreRounded()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        fx.db().execute("Update Supply Set total_tagihan = 1250000.5, sudah_bayar = 999.5, kurang_bayar = 0.75 "
+                        "Where id_supply = 3");
+        fx.db().execute("Update Detail_Supply Set harga_satuan = 99999.5, total_harga = 999999.5 "
+                        "Where id_supply = 3 And id_barang = ?",
+                        {toko.kopi});
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        QCOMPARE(baris(f.ui.ListView1, 0).mid(3, 3), (QStringList{"1.250.001", "1.000", "1"}));
+        dobelKlik(f.ui.ListView1, 0);
+        QCOMPARE(baris(f.ui.ListView2, 0).mid(4, 2), (QStringList{"100.000", "1.000.000"}));
+    }
+
     // The list cells and totals: grouped by "." with no decimals, "0" for zero.
     void amountsAsTheShopWritesThem()
     {

@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 
 #include <functional>
+#include <map>
 
 using namespace Module1;
 
@@ -236,6 +237,75 @@ private Q_SLOTS:
         QVERIFY2(fx.lastMessage().startsWith(QStringLiteral("Nomor Error : ")), qPrintable(fx.lastMessage()));
         QCOMPARE(j.daftar->count(), 0);
         QCOMPARE(j.jumlah->text(), teksJumlah(laporan()[2], 0));
+    }
+
+    // A name search ignores case for every letter and takes a keyword of any
+    // length the box takes: the list, its count and the print alike.
+    void searchIgnoresCaseOfEveryLetterAtAnyLength()
+    {
+        const QString panjang(30000, QChar(0xC9));   // "É" 30,000 times
+        for (const Laporan& l : laporan()) {
+            test::Fixture fx;
+            Toko toko(fx);
+            const qint64 k = fx.db().scalar("Select id_kategori From Kategori");
+            const qint64 s = fx.db().scalar("Select id_satuan From Satuan");
+            addProduk(fx, QStringLiteral("CAFÉ ÉNAK"), k, s, 1, 1, 1);
+            addProduk(fx, panjang, k, s, 1, 1, 1);
+            const Jendela j = buka(fx, l);
+            rpt::DataReport& r = rpt::Report(QString::fromLatin1(l.desain));
+            const std::pair<QString, QString> kasus[] = {{QStringLiteral("café"), QStringLiteral("CAFÉ ÉNAK")},
+                                                         {panjang.toLower(), panjang},
+                                                         {panjang.toLower() + QStringLiteral("x"), QString()}};
+            for (const auto& [kata, nama] : kasus) {
+                j.combo->setCurrentIndex(0);
+                j.kataKunci->selectAll();
+                j.kataKunci->insert(kata);   // pasted
+                QTest::keyClick(j.kataKunci, Qt::Key_Return);
+                const QStringList harapan = nama.isEmpty() ? QStringList() : QStringList{nama};
+                QCOMPARE(test::column(j.daftar), harapan);
+                QCOMPARE(j.jumlah->text(), teksJumlah(l, int(harapan.size())));
+                if (harapan.isEmpty()) continue;
+                QTest::mouseClick(j.cetak, Qt::LeftButton);
+                QVERIFY2(r.isShown(), l.desain);
+                const auto baris = r.pagination()->rows();
+                QCOMPARE(baris->rowCount(), qint64(1));
+                QCOMPARE(baris->value(0, baris->column(QString::fromLatin1(l.kolomNama))), nama);
+                rpt::CloseAllPreviews();
+            }
+            QVERIFY2(fx.messages.empty(), qPrintable(fx.messageTexts().join('|')));
+            QTest::keyClick(j.kataKunci, Qt::Key_Escape);
+        }
+    }
+
+    // Amounts that are not whole (data from elsewhere) are rounded, half away
+    // from zero, in the list as in the print.
+    void amountsAreRoundedInTheListAsInThePrint()
+    {
+        const std::map<QByteArray, QStringList> harapan = {{"fReportDataBarang", {}},
+                                                           {"fReportHargaBeliBarang", {"1.000"}},
+                                                           {"fReportStokBarang", {"4"}},
+                                                           {"fReportHargaNStok", {"1.000", "1.501", "4"}},
+                                                           {"fReportHargaJualProduk", {"1.501"}}};
+        for (const Laporan& l : laporan()) {
+            test::Fixture fx;
+            const qint64 k = test::addKategori(fx, "Minuman");
+            const qint64 s = test::addSatuan(fx, "Pcs");
+            fx.db().execute("Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) "
+                            "Values ('Kopi', ?, ?, 4, 999.5, 1500.75)",
+                            {k, s});
+            const Jendela j = buka(fx, l);
+            const QStringList& angka = harapan.at(l.nama);
+            QStringList sel;
+            for (int c = 3; c < 3 + angka.size(); ++c) sel << j.daftar->text(0, c);
+            QCOMPARE(sel, angka);
+
+            QTest::mouseClick(j.cetak, Qt::LeftButton);
+            rpt::DataReport& r = rpt::Report(QString::fromLatin1(l.desain));
+            QVERIFY2(r.isShown(), l.desain);
+            const QStringList teks = teksHalaman(*r.pagination(), 0);
+            for (const QString& a : angka) QVERIFY2(teks.contains(a), qPrintable(a + " | " + teks.join('|')));
+            QTest::keyClick(j.kataKunci, Qt::Key_Escape);
+        }
     }
 
     void withoutTheRightItStaysShut()

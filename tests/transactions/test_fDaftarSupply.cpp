@@ -127,6 +127,10 @@ private Q_SLOTS:
                                                        << QStringList{"N-B", "PT Makmur", "Rp. 2.500,-", "1.000", "1.234"}
                                                        << qint64(2500) << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59))
                                                        << 1;
+        // Amounts stored with decimals (data from elsewhere) are rounded as
+        // the list shows them, and the total follows the rounded lines.
+        QTest::newRow("amounts not whole") << 3 << QStringList{"N-D", "CV Sumber", "Rp. 1.501,-", "1.000", "501"}
+                                           << qint64(1501) << QDateTime(QDate(2024, 7, 1), QTime(10, 0)) << 1;
     }
     void handBackWritesTheHeaderAndTheLinesFollow()
     {
@@ -146,11 +150,18 @@ private Q_SLOTS:
         fx.db().execute(sql, {7, toko.gula, 100, 12000, 1200000});
         fx.db().execute(sql, {7, toko.teh, 2.5, 120000, 300000});
         fx.db().execute(sql, {kBesar, toko.kopi, 1, 0, 2500});
-        const qint64 ids[] = {3, 7, kBesar};
-        const qint64 supplier[] = {kBesar, toko.sumber, toko.makmur};
+        fx.db().execute("Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier, total_tagihan, sudah_bayar, "
+                        "kurang_bayar) Values (?, 'N-D', '2024-07-01 10:00:00', ?, 1500.75, 999.5, 501.25)",
+                        {kBesar + 1, toko.sumber});
+        fx.db().execute(sql, {kBesar + 1, toko.kopi, 2, 750.5, 1500.75});
+        const qint64 ids[] = {3, 7, kBesar, kBesar + 1};
+        const qint64 supplier[] = {kBesar, toko.sumber, toko.makmur, toko.sumber};
 
         fSupply& f = bukaSupply(fx);
-        tampilkan(fx, f, [&](fDaftarSupply& d) { dobelKlik(d.ui.ListView1, row); });
+        tampilkan(fx, f, [&](fDaftarSupply& d) {
+            if (row == 3) QCOMPARE(::baris(d.ui.ListView1, 3).mid(3, 3), (QStringList{"1.501", "1.000", "501"}));
+            dobelKlik(d.ui.ListView1, row);
+        });
         QCOMPARE(f.idSupply, ids[row]);
         QCOMPARE(f.idSupplier, supplier[row]);
         QCOMPARE(f.total, total);
@@ -167,6 +178,10 @@ private Q_SLOTS:
             QCOMPARE(kolom(f.ui.ListView1, 7), (QStringList{"0", "2,5"}));
         }
         if (row == 2) QCOMPARE(kolom(f.ui.ListView1, 4), QStringList{""});   // a zero unit price
+        if (row == 3) {
+            QCOMPARE(kolom(f.ui.ListView1, 4), QStringList{"751"});
+            QCOMPARE(kolom(f.ui.ListView1, 5), QStringList{"1.501"});
+        }
         QVERIFY(fx.messages.empty());
     }
 
