@@ -1,16 +1,16 @@
 #include "reports/transactions/fReportPenjualanProduk.h"
 
 #include "core/Angka.h"
+#include "core/DaftarKunci.h"
 #include "core/Module1.h"
 #include "core/Tanggal.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Handlers.h"
 #include "reports/TataLetak.h"
 
 #include <QMdiSubWindow>
 #include <QStyle>
 
-#include <limits>
-#include <optional>
 
 using namespace Module1;
 
@@ -39,13 +39,33 @@ namespace {
     "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "          \
     "S.total_bayar - S.total_harga As angsul From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
 
-// Rows of a list that can hold every sale are read by key in slices of this
-// many, each slice its own statement: the database's read lock is let go
-// between slices, so a till that stores a sale meanwhile waits for one slice
-// at most, not for the whole list.
-constexpr qint64 kIrisan = 10000;
-// A sum over every sale runs the same way, in larger slices.
-constexpr qint64 kIrisanJumlah = 25000;
+// A search's one pass over the sales, by key slices (DaftarKunci::PerIrisan):
+// every row gives id_sales, total_harga, whether the sale meets the search
+// (its total counts) and whether it is listed (it meets the search and its
+// customer row exists). The slices are bounded by the sales they read, not
+// by the sales they find, so a search that finds few still holds the
+// database for one slice at most.
+#define IRISAN_PENJUALAN(cocok)                                                                              \
+    "Select id_sales, total_harga, cocok, Case When cocok Then Exists (Select 1 From Customer C "              \
+    "Where C.id_customer = X.id_customer) Else 0 End From (Select id_sales, total_harga, id_customer, " cocok \
+    " As cocok From Sales Where id_sales > ? Order By id_sales Limit ?) X"
+
+// The customer search the same way: the customer's name decides.
+#define IRISAN_PER_PELANGGAN                                                                                 \
+    "Select X.id_sales, X.total_harga, Coalesce(C.nm_customer Like ?, 0), 1 From (Select id_sales, "           \
+    "total_harga, id_customer From Sales Where id_sales > ? Order By id_sales Limit ?) X "                     \
+    "Left Join Customer C On C.id_customer = X.id_customer"
+
+// A name that few customers share: from those customers through the customer
+// index, each slice the next sales of theirs by key.
+#define IRISAN_PER_PELANGGAN_INDEKS                                                                          \
+    "Select S.id_sales, S.total_harga, 1, 1 From Customer C Cross Join Sales S On S.id_customer = "            \
+    "C.id_customer Where C.nm_customer Like ? And S.id_sales > ? Order By S.id_sales Limit ?"
+
+// The customer index serves a search whose customers are at most this share
+// of all customers; past it, reading their sales one by one through the index
+// costs more than reading every sale in key order.
+constexpr qint64 kBagianIndeksPelanggan = 64;
 
 gui::ListModel::Row barisPenjualan(const db::Statement& st)
 {
@@ -100,10 +120,10 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     k.Command2 = ui.Command2;
     Aturan a;
     a.mode = {
-        {QStringLiteral("Tampilkan Semua"), Masukan::Tidak, [this] { TampilData(); TotalSemua(); }},
-        {QStringLiteral("Nama Pelanggan"), Masukan::KataKunci, [this] { CariPerPelanggan(); TotalPerPelanggan(); }},
-        {QStringLiteral("Nomer Nota"), Masukan::KataKunci, [this] { CariPerNota(); TotalPerNota(); }},
-        {QStringLiteral("Periode"), Masukan::Periode, [this] { if (CariPerPeriode()) TotalPerPeriode(); }},
+        {QStringLiteral("Tampilkan Semua"), Masukan::Tidak, [this] { TampilData(); }},
+        {QStringLiteral("Nama Pelanggan"), Masukan::KataKunci, [this] { CariPerPelanggan(); }},
+        {QStringLiteral("Nomer Nota"), Masukan::KataKunci, [this] { CariPerNota(); }},
+        {QStringLiteral("Periode"), Masukan::Periode, [this] { CariPerPeriode(); }},
     };
     a.labelJumlah = QStringLiteral("Jumlah record data penjualan = ");
     a.labelKosong = QStringLiteral("Jumlah record data penjualan = 0 record.");
@@ -121,7 +141,6 @@ void fReportPenjualanProduk::Form_Load()
     AturKolom();
     Bersihkan();
     TampilData();
-    TotalSemua();
     ui.Combo1->setFocus();
 }
 
@@ -179,75 +198,86 @@ void fReportPenjualanProduk::BersihkanNota()
 
 // ---- the sales list
 
-// ListView1 emptied and, when the test counts rows, filled by key slices of
-// sqlIrisan (its filter's values, then the last key read and the slice size,
-// ordered by key); then the count line.
-void fReportPenjualanProduk::IsiPerIrisan(const char* sqlUji, const QVariantList& paramUji, const char* sqlIrisan,
-                                          const QVariantList& param)
+// ListView1, its count line and the total box from one pass of sqlIrisan
+// (its values param) by key slices: the keys of the listed sales into the
+// list, whose rows are read when drawn; the sum of the counted sales into the
+// total box, when the search counts any. The three always go together: a
+// read that fails leaves the list empty, the count at 0 and no total, and is
+// told; a sum past the range of an amount is told as the database tells a
+// sum that overflows, with the list and its count as read.
+void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, const QVariantList& param)
 {
     ui.ListView1->clear();
-    std::vector<gui::ListModel::Row> rows;
-    {
+    ui.Text2->clear();
+    std::vector<qint64> kunci;
+    qint64 jumlah = 0;
+    bool dihitung = false, meluap = false;
+    try {
         laporan::Koneksi k;
-        const qint64 n = k.buka ? laporan::Hitung(sqlUji, paramUji) : 0;
-        if (n > 0) {
-            qint64 terakhir = std::numeric_limits<qint64>::min();
-            for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
-                dibaca = 0;
-                db::Statement st = laporan::Siapkan(sqlIrisan, param + QVariantList{terakhir, kIrisan});
-                while (st.step()) {
-                    rows.push_back(barisPenjualan(st));
-                    terakhir = st.columnInt64(0);
-                    ++dibaca;
-                }
-            }
-        }
+        if (k.buka)
+            DaftarKunci::PerIrisan(sqlIrisan, param, [&](const db::Statement& st) {
+                if (st.columnInt64(2) == 0) return;
+                dihitung = true;
+                if (!meluap) meluap = __builtin_add_overflow(jumlah, st.columnInt64(1), &jumlah);
+                if (st.columnInt64(3) != 0) kunci.push_back(st.columnInt64(0));
+            });
+    } catch (const db::Error& e) {
+        SetLabelJumlah();
+        gui::Application::reportError(e);
+        return;
     }
-    if (!rows.empty()) ui.ListView1->addRows(std::move(rows));
+    ui.ListView1->setKeys(std::move(kunci),
+                          DaftarKunci::Halaman(PILIH_DAFTAR "Where S.id_sales In {kunci}", barisPenjualan));
     SetLabelJumlah();
-}
-
-// The sum of total_harga of the sales that meet syarat (a condition on
-// tgl_jual or total_harga with its values in param), read by key in slices,
-// each its own statement; nothing when no sale meets it. On an open
-// connection.
-std::optional<qint64> fReportPenjualanProduk::JumlahPerIrisan(const char* syarat, const QVariantList& param)
-{
-    const QByteArray sql = QByteArray("Select Sum(Case When ") + syarat + " Then total_harga End), Sum(Case When " +
-                           syarat +
-                           " Then 1 Else 0 End), max(id_sales), count(*) From (Select id_sales, tgl_jual, total_harga "
-                           "From Sales Where id_sales > ? Order By id_sales Limit ?)";
-    qint64 jumlah = 0, cocok = 0;
-    qint64 terakhir = std::numeric_limits<qint64>::min();
-    for (qint64 dibaca = kIrisanJumlah; dibaca == kIrisanJumlah;) {
-        db::Statement st = laporan::Siapkan(sql.constData(), param + param + QVariantList{terakhir, kIrisanJumlah});
-        if (!st.step()) break;
-        dibaca = st.columnInt64(3);
-        if (dibaca == 0) break;
-        jumlah += st.columnInt64(0);
-        cocok += st.columnInt64(1);
-        terakhir = st.columnInt64(2);
+    if (meluap) {
+        gui::Application::reportError(db::Error(db::ErrorNumber::StatementError, QStringLiteral("integer overflow"), 1));
+        return;
     }
-    if (cocok == 0) return std::nullopt;
-    return jumlah;
+    if (dihitung) ui.Text2->setText(Angka::Rupiah(jumlah));
 }
 
+// The lists and their totals: all sales (the total counts the sales without
+// a customer row too), by customer name, by invoice number, by period.
 void fReportPenjualanProduk::TampilData()
 {
-    IsiPerIrisan("Select Exists (Select 1 From Sales)", {},
-                 PILIH_DAFTAR "Where S.id_sales > ? Order By S.id_sales Limit ?", {});
+    IsiPerIrisan(IRISAN_PENJUALAN("1"), {});
 }
 
 void fReportPenjualanProduk::CariPerPelanggan()
 {
-    IsiDaftar("Select count(*) From Customer Where nm_customer Like ?", {polaCari},
-              PILIH_PER_PELANGGAN "Where C.nm_customer Like ? Order By S.id_sales", {polaCari}, barisPenjualan);
+    ui.ListView1->clear();
+    ui.Text2->clear();
+    qint64 cocok = 0, semua = 0;
+    bool indeks = false;
+    {
+        laporan::Koneksi k;
+        if (!k.buka) {
+            SetLabelJumlah();
+            return;
+        }
+        db::Statement st = laporan::Siapkan(
+            "Select (Select count(*) From Customer Where nm_customer Like ?), (Select count(*) From Customer), "
+            "Exists (Select 1 From sqlite_master Where type = 'index' And name = 'Sales_customer')",
+            {polaCari});
+        if (st.step()) {
+            cocok = st.columnInt64(0);
+            semua = st.columnInt64(1);
+            indeks = st.columnInt64(2) != 0;
+        }
+    }
+    if (cocok == 0) {
+        SetLabelJumlah();
+        return;
+    }
+    IsiPerIrisan(indeks && cocok * kBagianIndeksPelanggan <= semua ? IRISAN_PER_PELANGGAN_INDEKS : IRISAN_PER_PELANGGAN,
+                 {polaCari});
 }
 
 void fReportPenjualanProduk::CariPerNota()
 {
-    IsiDaftar("Select count(*) From Sales Where no_nota = ?", {kataKunci},
-              PILIH_DAFTAR "Where S.no_nota = ? Order By S.id_sales", {kataKunci}, barisPenjualan);
+    IsiPerIrisan("Select S.id_sales, S.total_harga, 1, Exists (Select 1 From Customer C Where C.id_customer = "
+                 "S.id_customer) From Sales S Where S.no_nota = ? And S.id_sales > ? Order By S.id_sales Limit ?",
+                 {kataKunci});
 }
 
 // The count line follows every search, the period's too, so it always
@@ -255,48 +285,8 @@ void fReportPenjualanProduk::CariPerNota()
 bool fReportPenjualanProduk::CariPerPeriode()
 {
     if (!PeriksaPeriode()) return false;
-    const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiPerIrisan("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode,
-                 PILIH_DAFTAR "Where S.tgl_jual Between ? And ? And S.id_sales > ? Order By S.id_sales Limit ?",
-                 periode);
+    IsiPerIrisan(IRISAN_PENJUALAN("tgl_jual Between ? And ?"), {awalPeriode(), akhirPeriode()});
     return true;
-}
-
-// ---- totals
-
-void fReportPenjualanProduk::TotalSemua()
-{
-    ui.Text2->clear();
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
-    if (const auto jumlah = JumlahPerIrisan("1", {})) ui.Text2->setText(Angka::Rupiah(*jumlah));
-}
-
-void fReportPenjualanProduk::TotalPerPelanggan()
-{
-    IsiTotal("Select count(*) From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
-             "Where C.nm_customer Like ?",
-             {polaCari},
-             "Select Sum(S.total_harga) From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
-             "Where C.nm_customer Like ?",
-             {polaCari});
-}
-
-void fReportPenjualanProduk::TotalPerNota()
-{
-    IsiTotal("Select count(*) From Sales Where no_nota = ?", {kataKunci},
-             "Select Sum(total_harga) From Sales Where no_nota = ?", {kataKunci});
-}
-
-void fReportPenjualanProduk::TotalPerPeriode()
-{
-    ui.Text2->clear();
-    const QVariantList periode{awalPeriode(), akhirPeriode()};
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode) == 0)
-        return;
-    if (const auto jumlah = JumlahPerIrisan("tgl_jual Between ? And ?", periode))
-        ui.Text2->setText(Angka::Rupiah(*jumlah));
 }
 
 // ---- the double-clicked sale
