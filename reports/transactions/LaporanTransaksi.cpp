@@ -217,6 +217,12 @@ void LaporanTransaksi::ListView1_DblClick()
     gui::ListView* lv = k_.ListView1;
     const int r = lv->selectedRow();
     if (lv->count() == 0 || r < 0) return;
+    // A list filled by keys has the key at hand; a list of rows carries it in
+    // its last (hidden) column.
+    if (lv->listModel()->byKeys()) {
+        PilihNota(lv->key(r));
+        return;
+    }
     const int kunci = int(lv->listModel()->columns().size()) - 1;
     bool ok = false;
     const qint64 id = lv->text(r, kunci).toLongLong(&ok);
