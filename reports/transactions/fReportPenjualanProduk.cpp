@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 
-
 using namespace Module1;
 
 namespace {
@@ -31,13 +30,6 @@ namespace {
     "Case When length(S.tgl_jual) >= 19 And substr(S.tgl_jual, 12, 8) <> '00:00:00' "                       \
     "Then ' ' || substr(S.tgl_jual, 12, 8) Else '' End Else S.tgl_jual End As tgl_jual, "                    \
     "C.nm_customer, S.total_harga, S.total_bayar, S.total_bayar - S.total_harga As angsul "
-
-// The customer search starts from the matching customers and reaches their
-// sales through the customer index, instead of reading every sale (the cross
-// join fixes that order of the two tables).
-#define PILIH_PER_PELANGGAN                                                                           \
-    "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "          \
-    "S.total_bayar - S.total_harga As angsul From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
 
 // A search's one pass over the sales, by key slices (DaftarKunci::PerIrisan):
 // every row gives id_sales, total_harga, whether the sale meets the search
