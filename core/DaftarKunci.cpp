@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -45,8 +46,7 @@ gui::ListModel::FetchRows Halaman(const QByteArray& sql, BuatBaris baris, const 
     };
 }
 
-void PerIrisan(const char* sqlIrisan, const QVariantList& param, const std::function<void(const db::Statement&)>& baca,
-               qint64 irisan)
+void PerIrisan(const char* sqlIrisan, const QVariantList& param, const BacaBaris& baca, qint64 irisan)
 {
     qint64 terakhir = std::numeric_limits<qint64>::min();
     for (qint64 dibaca = irisan; dibaca == irisan;) {
@@ -57,11 +57,28 @@ void PerIrisan(const char* sqlIrisan, const QVariantList& param, const std::func
         st.bind(i++, terakhir);
         st.bind(i, irisan);
         while (st.step()) {
-            baca(st);
             terakhir = st.columnInt64(0);
+            baca(terakhir, st);
             ++dibaca;
         }
     }
+}
+
+void Himpunan::siap()
+{
+    bit_.clear();
+    if (urut_.empty() || urut_.front() < 0) return;
+    // At most 64 bits a key, and never more than 8 MB.
+    const qint64 terbesar = urut_.back();
+    if (terbesar / 64 > qint64(urut_.size()) + 1024 || terbesar >= (qint64(1) << 26)) return;
+    bit_.assign(size_t(terbesar) + 1, false);
+    for (qint64 k : urut_) bit_[size_t(k)] = true;
+}
+
+bool Himpunan::ada(qint64 k) const
+{
+    if (!bit_.empty()) return k >= 0 && size_t(k) < bit_.size() && bit_[size_t(k)];
+    return std::binary_search(urut_.begin(), urut_.end(), k);
 }
 
 }  // namespace DaftarKunci

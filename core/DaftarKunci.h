@@ -5,7 +5,7 @@
 //   std::vector<qint64> kunci;
 //   DaftarKunci::PerIrisan("Select id_barang From Barang Where id_barang > ? "
 //                          "Order By id_barang Limit ?", {},
-//                          [&](const db::Statement& st) { kunci.push_back(st.columnInt64(0)); });
+//                          [&](qint64 k, const db::Statement&) { kunci.push_back(k); });
 //   // the list: eight bytes a row; the rows are read when they are drawn
 //   ui.ListView1->setKeys(std::move(kunci),
 //       DaftarKunci::Halaman("Select id_barang, nm_barang From Barang Where id_barang In {kunci}",
@@ -21,11 +21,12 @@
 #include <QVariantList>
 
 #include <functional>
+#include <vector>
 
 namespace DaftarKunci {
 
 // Rows of a slice: a till that stores meanwhile waits for one slice at most.
-inline constexpr qint64 kIrisan = 10000;
+inline constexpr qint64 kIrisan = 20000;
 
 // One statement row as the list's row (cells, icon, colour).
 using BuatBaris = std::function<gui::ListModel::Row(const db::Statement&)>;
@@ -45,8 +46,25 @@ gui::ListModel::FetchRows Halaman(const QByteArray& sql, BuatBaris baris, const 
 // slice at most. sqlIrisan gives the rows after a key, ordered by that key,
 // key first, at most a slice of them: its values are param, then the last
 // key read (the lowest qint64 at first) and the slice size. Every row goes
-// to baca; the pass ends at a slice that comes back short. Errors are thrown.
-void PerIrisan(const char* sqlIrisan, const QVariantList& param, const std::function<void(const db::Statement&)>& baca,
-               qint64 irisan = kIrisan);
+// to baca with its key; the pass ends at a slice that comes back short.
+// Errors are thrown.
+using BacaBaris = std::function<void(qint64 kunci, const db::Statement&)>;
+void PerIrisan(const char* sqlIrisan, const QVariantList& param, const BacaBaris& baca, qint64 irisan = kIrisan);
+
+// A set of keys asked a million times in a pass (whether a sale's customer
+// row exists): a bitmap while the keys are dense enough, else a sorted list.
+class Himpunan {
+public:
+    // Keys in ascending order (as PerIrisan reads them).
+    void tambah(qint64 k) { urut_.push_back(k); }
+    // After the last tambah: the bitmap, where it pays.
+    void siap();
+    bool ada(qint64 k) const;
+    size_t ukuran() const { return urut_.size(); }
+
+private:
+    std::vector<qint64> urut_;
+    std::vector<bool> bit_;
+};
 
 }  // namespace DaftarKunci

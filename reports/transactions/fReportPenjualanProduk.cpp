@@ -33,25 +33,18 @@ namespace {
 
 // A search's one pass over the sales, by key slices (DaftarKunci::PerIrisan):
 // every row gives id_sales, total_harga, whether the sale meets the search
-// (its total counts) and whether it is listed (it meets the search and its
-// customer row exists). The slices are bounded by the sales they read, not
-// by the sales they find, so a search that finds few still holds the
-// database for one slice at most.
-#define IRISAN_PENJUALAN(cocok)                                                                              \
-    "Select id_sales, total_harga, cocok, Case When cocok Then Exists (Select 1 From Customer C "              \
-    "Where C.id_customer = X.id_customer) Else 0 End From (Select id_sales, total_harga, id_customer, " cocok \
-    " As cocok From Sales Where id_sales > ? Order By id_sales Limit ?) X"
-
-// The customer search the same way: the customer's name decides.
-#define IRISAN_PER_PELANGGAN                                                                                 \
-    "Select X.id_sales, X.total_harga, Coalesce(C.nm_customer Like ?, 0), 1 From (Select id_sales, "           \
-    "total_harga, id_customer From Sales Where id_sales > ? Order By id_sales Limit ?) X "                     \
-    "Left Join Customer C On C.id_customer = X.id_customer"
+// and id_customer. The slices are bounded by the sales they read, not by the
+// sales they find, so a search that finds few still holds the database for
+// one slice at most. Whether the customer row exists (the list leaves out a
+// sale without one) is looked up among the customers' keys read before the
+// pass, which costs far less than a lookup in the database for every sale.
+#define IRISAN_PENJUALAN(cocok) \
+    "Select id_sales, total_harga, " cocok ", id_customer From Sales Where id_sales > ? Order By id_sales Limit ?"
 
 // A name that few customers share: from those customers through the customer
 // index, each slice the next sales of theirs by key.
 #define IRISAN_PER_PELANGGAN_INDEKS                                                                          \
-    "Select S.id_sales, S.total_harga, 1, 1 From Customer C Cross Join Sales S On S.id_customer = "            \
+    "Select S.id_sales, S.total_harga, 1, S.id_customer From Customer C Cross Join Sales S On S.id_customer = " \
     "C.id_customer Where C.nm_customer Like ? And S.id_sales > ? Order By S.id_sales Limit ?"
 
 // The customer index serves a search whose customers are at most this share
@@ -192,12 +185,16 @@ void fReportPenjualanProduk::BersihkanNota()
 
 // ListView1, its count line and the total box from one pass of sqlIrisan
 // (its values param) by key slices: the keys of the listed sales into the
-// list, whose rows are read when drawn; the sum of the counted sales into the
-// total box, when the search counts any. The three always go together: a
-// read that fails leaves the list empty, the count at 0 and no total, and is
-// told; a sum past the range of an amount is told as the database tells a
-// sum that overflows, with the list and its count as read.
-void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, const QVariantList& param)
+// list, whose rows are read when drawn; the sum of the sales that meet the
+// search into the total box, when any does. With pola (the customer search)
+// a sale meets the search when its customer's name matches pola. A search
+// that finds few sales (sedikit) asks whether each one's customer row exists
+// in its fourth column instead of reading every customer's key. The three
+// always go together: a read that fails leaves the list empty, the count at
+// 0 and no total, and is told; a sum past the range of an amount is told as
+// the database tells a sum that overflows, with the list and its count as
+// read.
+void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, QVariantList param, const QString* pola, bool sedikit)
 {
     ui.ListView1->clear();
     ui.Text2->clear();
@@ -206,13 +203,35 @@ void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, const QVariantL
     bool dihitung = false, meluap = false;
     try {
         laporan::Koneksi k;
-        if (k.buka)
-            DaftarKunci::PerIrisan(sqlIrisan, param, [&](const db::Statement& st) {
-                if (st.columnInt64(2) == 0) return;
-                dihitung = true;
-                if (!meluap) meluap = __builtin_add_overflow(jumlah, st.columnInt64(1), &jumlah);
-                if (st.columnInt64(3) != 0) kunci.push_back(st.columnInt64(0));
-            });
+        if (k.buka) {
+            // The customers a listed sale may have (those of the name), by key.
+            DaftarKunci::Himpunan pelanggan;
+            const auto baca = [&](qint64 k, const db::Statement&) { pelanggan.tambah(k); };
+            if (pola)
+                DaftarKunci::PerIrisan("Select id_customer From Customer Where nm_customer Like ? And id_customer > ? "
+                                       "Order By id_customer Limit ?",
+                                       {*pola}, baca);
+            else if (!sedikit)
+                DaftarKunci::PerIrisan("Select id_customer From Customer Where id_customer > ? Order By id_customer "
+                                       "Limit ?",
+                                       {}, baca);
+            pelanggan.siap();
+            if (pola && pelanggan.ukuran() > 0 &&
+                qint64(pelanggan.ukuran()) * kBagianIndeksPelanggan <= laporan::Hitung("Select count(*) From Customer") &&
+                laporan::Hitung("Select Exists (Select 1 From sqlite_master Where type = 'index' And "
+                                "name = 'Sales_customer')") != 0) {
+                sqlIrisan = IRISAN_PER_PELANGGAN_INDEKS;
+                param = {*pola};
+            }
+            if (!pola || pelanggan.ukuran() > 0)
+                DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
+                    const bool ada = sedikit ? st.columnInt64(3) != 0 : pelanggan.ada(st.columnInt64(3));
+                    if (pola ? !ada : st.columnInt64(2) == 0) return;
+                    dihitung = true;
+                    if (!meluap) meluap = __builtin_add_overflow(jumlah, st.columnInt64(1), &jumlah);
+                    if (ada) kunci.push_back(id);
+                });
+        }
     } catch (const db::Error& e) {
         SetLabelJumlah();
         gui::Application::reportError(e);
@@ -235,41 +254,17 @@ void fReportPenjualanProduk::TampilData()
     IsiPerIrisan(IRISAN_PENJUALAN("1"), {});
 }
 
+// A name that many customers share reads every sale in key order.
 void fReportPenjualanProduk::CariPerPelanggan()
 {
-    ui.ListView1->clear();
-    ui.Text2->clear();
-    qint64 cocok = 0, semua = 0;
-    bool indeks = false;
-    {
-        laporan::Koneksi k;
-        if (!k.buka) {
-            SetLabelJumlah();
-            return;
-        }
-        db::Statement st = laporan::Siapkan(
-            "Select (Select count(*) From Customer Where nm_customer Like ?), (Select count(*) From Customer), "
-            "Exists (Select 1 From sqlite_master Where type = 'index' And name = 'Sales_customer')",
-            {polaCari});
-        if (st.step()) {
-            cocok = st.columnInt64(0);
-            semua = st.columnInt64(1);
-            indeks = st.columnInt64(2) != 0;
-        }
-    }
-    if (cocok == 0) {
-        SetLabelJumlah();
-        return;
-    }
-    IsiPerIrisan(indeks && cocok * kBagianIndeksPelanggan <= semua ? IRISAN_PER_PELANGGAN_INDEKS : IRISAN_PER_PELANGGAN,
-                 {polaCari});
+    IsiPerIrisan(IRISAN_PENJUALAN("1"), {}, &polaCari);
 }
 
 void fReportPenjualanProduk::CariPerNota()
 {
     IsiPerIrisan("Select S.id_sales, S.total_harga, 1, Exists (Select 1 From Customer C Where C.id_customer = "
                  "S.id_customer) From Sales S Where S.no_nota = ? And S.id_sales > ? Order By S.id_sales Limit ?",
-                 {kataKunci});
+                 {kataKunci}, nullptr, true);
 }
 
 // The count line follows every search, the period's too, so it always

@@ -52,7 +52,7 @@ private:
     void AturKolom();
     // Each list procedure also sets the count line and the total of its
     // search, from the same pass over the sales.
-    void IsiPerIrisan(const char* sqlIrisan, const QVariantList& param);
+    void IsiPerIrisan(const char* sqlIrisan, QVariantList param, const QString* pola = nullptr, bool sedikit = false);
     void TampilData();
     void CariPerPelanggan();
     void CariPerNota();
