@@ -7,8 +7,8 @@
 //   lists (the lines of a purchase or a sale, the users);
 // - keys: only the rows' 64-bit keys held (setKeys); a row's cells are
 //   fetched, a page of rows at a time, when the row is drawn or read, through
-//   the window's fetch function, and a few pages are kept. A list of a
-//   million sales costs eight bytes a row.
+//   the window's fetch function, and a few pages are kept. The list holds
+//   eight bytes a row (the view keeps a few dozen of its own for each row).
 #pragma once
 
 #include <QAbstractTableModel>
@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <QTreeView>
 
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <vector>
