@@ -1,6 +1,10 @@
 // The sales report on a large shop's database (100,000 products, 20,000
 // customers, 1,000,000 sales of 1 to 10 lines):
-// - "Tampilkan Semua", a customer-name search and an invoice-number search,
+// - the window opened (it lists every sale with the count and the total) to
+//   its first screen painted, beside the bare count, total and one screen of
+//   rows; the heap it holds beside the same window on an empty database; any
+//   screen of the list reached (scrolled to and painted);
+// - "Tampilkan Semua", customer-name searches and an invoice-number search,
 //   from "&Cari!" to the filled list with its count and total (events
 //   processed), beside the same queries run bare on SQLCipher (open, count,
 //   rows stepped with every field read, close; open, count, sum, close) and
@@ -14,17 +18,20 @@
 //   IMMEDIATE to COMMIT on their own connections, the program's 30 s busy
 //   timeout), first alone, then while the report lists and prints the million
 //   sales: failures ("database is locked") and the longest save alone, while
-//   listing and while printing, beside the report's own time; and, for
-//   comparison, while the print's rows are read by one statement.
+//   listing, while searching the customer name "a" and while printing,
+//   beside the report's own time; and, for comparison, while the print's rows
+//   are read by one statement.
 //
-//   bench_laporan_penjualan [runs] [sales] [folder]
+//   bench_laporan_penjualan [runs] [sales] [folder] [daftar]
 // A folder that already holds a filled database is used as it is (and kept),
-// so the slow generation runs once.
+// so the slow generation runs once. "daftar" times the opening and the
+// searches only (for the smaller sizes).
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "core/Setup.h"
 #include "platform/db/KeyCache.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
@@ -46,6 +53,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -76,10 +84,22 @@ double median(std::vector<double> v)
 }
 
 // Heap in use, in MB (what the program holds, whether or not the allocator
-// has given freed memory back to the system).
+// has given freed memory back to the system), large blocks the allocator
+// maps on their own included.
 double heapMB()
 {
-    return double(mallinfo2().uordblks) / 1e6;
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / 1e6;
+}
+
+// Resident memory, in MB.
+double rssMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
 }
 
 sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
@@ -152,6 +172,9 @@ void bare(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const C
 // The customer search reads from the matching customers through the customer index.
 #define PER_PELANGGAN KOLOM "From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
 #define HITUNG_PELANGGAN "From Customer C Cross Join Sales S On S.id_customer = C.id_customer Where C.nm_customer Like ?"
+// A name part that most customers share: every sale read in key order, each
+// joined to its customer by key.
+#define DARI_PENJUALAN "From Sales S Cross Join Customer C On C.id_customer = S.id_customer Where C.nm_customer Like ?"
 
 // A till: a sale of 5 lines every 20 ms, each in one transaction, timed from
 // BEGIN IMMEDIATE to COMMIT.
@@ -234,6 +257,7 @@ int main(int argc, char** argv)
     gui::Application app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int jumlahNota = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000000;
+    const bool daftarSaja = argc > 4 && std::strcmp(argv[4], "daftar") == 0;
     Pesan::InstallErrorReporter();
     gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
         std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
@@ -296,26 +320,87 @@ int main(int argc, char** argv)
         {"customer, one full name", 1, satuPelanggan, "Select count(*) From Customer Where nm_customer Like ?",
          PER_PELANGGAN "Where C.nm_customer Like ? Order By S.id_sales", "Select count(*) " HITUNG_PELANGGAN,
          "Select Sum(S.total_harga) " HITUNG_PELANGGAN},
+        {"customer \"a\" (from every sale)", 1, QStringLiteral("a"), "Select count(*) From Customer Where nm_customer Like ?",
+         KOLOM DARI_PENJUALAN " Order By S.id_sales", "Select count(*) " DARI_PENJUALAN,
+         "Select Sum(S.total_harga) " DARI_PENJUALAN},
         {"invoice number", 2, nota, "Select count(*) From Sales Where no_nota = ?",
          DAFTAR "Where S.no_nota = ? Order By S.id_sales", "Select count(*) From Sales Where no_nota = ?",
          "Select Sum(total_harga) From Sales Where no_nota = ?"},
     };
 
     // ---- opening: every sale listed with the total
-    fReportPenjualanProduk* f = nullptr;
-    const double heap0 = heapMB();
-    const double buka = timeMs([&] {
-        f = &fReportPenjualanProduk::instance();
-        f->resize(1000, 700);
-        f->showStandalone();
+    // The same window on an empty database first (once to warm up, then
+    // measured), for the heap the window holds without rows.
+    const auto bukaJendela = [](fReportPenjualanProduk*& w) {
+        w = &fReportPenjualanProduk::instance();
+        w->resize(1000, 700);
+        w->showStandalone();
         QApplication::processEvents();
-    });
-    const double heapDaftar = heapMB() - heap0;
+    };
+    const auto tutupJendela = [](fReportPenjualanProduk* w) {
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    fReportPenjualanProduk* f = nullptr;
+    double heapKosong = 0;
+    {
+        QTemporaryDir kosong;
+        Setup::layOutHome(kosong.path());
+        Home::setDir(kosong.path());
+        for (int i = 0; i < 2; ++i) {
+            malloc_trim(0);
+            const double h0 = heapMB();
+            bukaJendela(f);
+            heapKosong = heapMB() - h0;
+            tutupJendela(f);
+        }
+        Home::setDir(dir);
+    }
+    // Opened on the sales, to the first screen painted, beside the bare
+    // count, total and one screen of rows (one opening); runs alternate.
+    std::vector<double> bukaMs, bukaBare;
+    double heapDaftar = 0, rssDaftar = 0;
+    for (int i = 0; i < runs; ++i) {
+        malloc_trim(0);
+        const double h0 = heapMB(), r0 = rssMB();
+        bukaMs.push_back(timeMs([&] { bukaJendela(f); }));
+        heapDaftar = heapMB() - h0;
+        rssDaftar = rssMB() - r0;
+        if (i + 1 < runs) tutupJendela(f);
+        bukaBare.push_back(timeMs([&] {
+            sqlite3* h = openRaw(path, key);
+            jalankan(h, "Select count(*) From Sales", {});
+            jalankan(h, "Select Sum(total_harga) From Sales", {});
+            jalankan(h, DAFTAR "Order By S.id_sales Limit 40", {});
+            sqlite3_close(h);
+        }));
+    }
+    // Any screen of the list reached: scrolled to a row and painted.
+    std::vector<double> layarMs;
+    {
+        gui::ListView* lv = f->ui.ListView1;
+        std::mt19937 acak{11u};
+        const int n = lv->count();
+        for (int i = 0; n > 0 && i < 40; ++i) {
+            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
+            layarMs.push_back(timeMs([&] {
+                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
+                lv->viewport()->repaint();
+            }));
+        }
+    }
 
     std::printf("database: %lld sales, %.0f MB%s\n", nSales, double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
                 genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "");
-    std::printf("opening the window (load lists every sale and totals): %.0f ms, list heap %.0f MB\n", buka,
-                heapDaftar);
+    std::printf("opening the window (load lists every sale, count and total), to its first screen: %.0f ms median; "
+                "bare count, total and one screen %.0f ms; ratio %.2f\n",
+                median(bukaMs), median(bukaBare), median(bukaMs) / median(bukaBare));
+    std::printf("  heap the window holds: %.0f MB (on an empty database %.0f MB: %.0f MB for the rows); resident +%.0f MB\n",
+                heapDaftar, heapKosong, heapDaftar - heapKosong, rssDaftar);
+    if (!layarMs.empty())
+        std::printf("  any screen of the list reached: %.1f ms median, %.1f ms max of %zu\n", median(layarMs),
+                    *std::max_element(layarMs.begin(), layarMs.end()), layarMs.size());
     std::printf("runs %d; medians in ms               window    bare      bare open  window/bare  rows  total\n",
                 runs);
 
@@ -338,6 +423,10 @@ int main(int argc, char** argv)
                     median(ratio), f->ui.ListView1->count(), qPrintable(f->ui.Text2->text()));
     }
     sqlite3_close(tetap);
+    if (daftarSaja) {
+        f->unload();
+        return 0;
+    }
 
     // ---- printing every sale
     f->ui.Combo1->setCurrentIndex(0);
@@ -484,9 +573,20 @@ int main(int argc, char** argv)
         const Clock::time_point sendiri0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(4000));
         const Clock::time_point sendiri1 = Clock::now();
-        std::vector<double> daftarMs, cetakMs, satuMs;
-        std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak, masaSatu;
+        std::vector<double> daftarMs, cetakMs, satuMs, pelangganMs;
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak, masaSatu, masaPelanggan;
         for (int i = 0; i < runs; ++i) {
+            // The customer name "a" (most sales).
+            f->ui.Combo1->setCurrentIndex(1);
+            f->Combo1_Click();
+            f->ui.Text1->setText(QStringLiteral("a"));
+            auto p0 = Clock::now();
+            pelangganMs.push_back(timeMs([&] {
+                f->ui.Command1->click();
+                QApplication::processEvents();
+            }));
+            masaPelanggan.push_back({p0, Clock::now()});
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
             f->ui.Combo1->setCurrentIndex(0);
             f->Combo1_Click();
             auto t0 = Clock::now();
@@ -544,6 +644,8 @@ int main(int argc, char** argv)
         std::printf("  longest save begun with the tills alone %.1f ms, while listing %.1f ms, while printing %.1f ms\n",
                     terlama({{sendiri0, sendiri1}}), terlama(masaDaftar), terlama(masaCetak));
         std::printf("  the report: list+total %.1f ms, print %.1f ms (medians)\n", median(daftarMs), median(cetakMs));
+        std::printf("  customer search \"a\": %.1f ms (median), longest save begun meanwhile %.1f ms\n",
+                    median(pelangganMs), terlama(masaPelanggan));
         std::printf("  for comparison, the print's rows read by one statement: %.1f ms (median), longest save begun "
                     "meanwhile %.1f ms\n",
                     median(satuMs), terlama(masaSatu));

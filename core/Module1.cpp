@@ -44,7 +44,9 @@ QString lastLine(const QString& text)
     return last;
 }
 
-void showOpenFailure(const db::Error& e)
+}  // namespace
+
+void PesanGagalBuka(const db::Error& e)
 {
     // Locked by another workstation past the waiting time: the file is
     // there, only not free now.
@@ -78,6 +80,8 @@ void showOpenFailure(const db::Error& e)
     }
 }
 
+namespace {
+
 // The database password setting must not be readable by the other users of
 // the machine: made owner-only when it is ours, otherwise said once per run.
 void periksaFileKunci()
@@ -110,14 +114,21 @@ bool BukaKoneksi()
     koneksi.close();
     periksaFileKunci();
     try {
-        BacaFileDb();
-        koneksi.open(lokasiDatabase, Home::databasePassword());
+        BukaKoneksiDiam(koneksi);
         return true;
     } catch (const db::Error& e) {
         koneksi.close();
-        showOpenFailure(e);
+        PesanGagalBuka(e);
         return false;
     }
+}
+
+void BukaKoneksiDiam(db::Connection& c)
+{
+    lokasiDatabase.clear();
+    c.close();
+    BacaFileDb();
+    c.open(lokasiDatabase, Home::databasePassword());
 }
 
 void TutupKoneksi()

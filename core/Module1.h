@@ -47,6 +47,13 @@ bool BukaKoneksi();
 // Closes koneksi (nothing to do when it is not open).
 void TutupKoneksi();
 
+// Opens c on the database db.txt names, as BukaKoneksi opens koneksi, but
+// tells nobody: a failure is thrown as the db::Error, for the caller to show
+// with PesanGagalBuka when it can (a list fetching rows while it is drawn).
+void BukaKoneksiDiam(db::Connection& c);
+// The message BukaKoneksi shows for a failed opening.
+void PesanGagalBuka(const db::Error& e);
+
 // The gate in front of the guarded windows. Refuses when nobody is signed in
 // or the signed-in user holds no right namaAkses; opens nothing when the
 // rights cannot be read; otherwise shows window modal, unless modeForm is

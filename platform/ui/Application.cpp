@@ -2,12 +2,45 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/Handlers.h"
 #include "platform/ui/MsgBox.h"
+
+#include <QThread>
+
+#include <vector>
 
 namespace gui {
 
 namespace {
 Application::ErrorReporter g_reporter;
+
+// The handlers running now, innermost last: each with the event loop level it
+// runs in and its action.
+struct Running {
+    int loopLevel;
+    quint64 action;
+};
+std::vector<Running> g_running;
+quint64 g_lastAction = 0;
+}  // namespace
+
+ActionScope::ActionScope()
+{
+    const int level = QThread::currentThread()->loopLevel();
+    if (g_running.empty() || level > g_running.back().loopLevel)
+        g_running.push_back({level, ++g_lastAction});
+    else
+        g_running.push_back(g_running.back());
+}
+
+ActionScope::~ActionScope()
+{
+    g_running.pop_back();
+}
+
+quint64 actionId()
+{
+    return g_running.empty() ? 0 : g_running.back().action;
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)

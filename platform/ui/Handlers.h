@@ -14,9 +14,25 @@
 
 namespace gui {
 
+// One user action: a handler that Qt's event dispatch runs (a click, a key,
+// a menu item), with every handler it runs in turn (the window it loads, the
+// search after a click). A handler run from a modal window's own event loop
+// starts an action of its own. actionId() names the action now running, 0
+// outside any; procedures use it to tell the user a thing once per action.
+quint64 actionId();
+
+class ActionScope {
+public:
+    ActionScope();
+    ~ActionScope();
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+};
+
 template <class F>
 void guarded(F&& fn)
 {
+    ActionScope action;
     try {
         std::forward<F>(fn)();
     } catch (const std::exception& e) {

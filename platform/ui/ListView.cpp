@@ -1,17 +1,30 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/ui/Handlers.h"
+
 #include <QBrush>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <exception>
+
 namespace gui {
+
+namespace {
+
+const ListModel::Row kNoRow;
+
+}  // namespace
 
 // ---------------------------------------------------------------- ListModel
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    if (parent.isValid()) return 0;
+    return fetch_ ? int(keys_.size()) : int(rows_.size());
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const
@@ -22,15 +35,16 @@ int ListModel::columnCount(const QModelIndex& parent) const
 QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const Row& r = rows_[size_t(index.row())];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(columns_[size_t(index.column())].align | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::DecorationRole && role != Qt::ForegroundRole) return {};
+    const Row& r = row(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return index.column() < r.cells.size() ? r.cells[index.column()] : QString();
     case Qt::DecorationRole:
         if (index.column() == 0 && r.icon >= 1 && r.icon <= icons_.size()) return icons_[r.icon - 1];
         return {};
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(columns_[size_t(index.column())].align | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         if (r.color.isValid()) return QBrush(r.color);
         return {};
@@ -60,11 +74,27 @@ void ListModel::clear()
     beginResetModel();
     rows_.clear();
     rows_.shrink_to_fit();
+    forgetKeys();
     endResetModel();
+}
+
+// Back to a list of rows; the caller resets the model around it.
+void ListModel::forgetKeys()
+{
+    ++fill_;
+    keys_.clear();
+    keys_.shrink_to_fit();
+    fetch_ = nullptr;
+    pages_.clear();
+    failed_ = false;
 }
 
 void ListModel::append(Row row)
 {
+    if (fetch_) {
+        appendBulk(std::vector<Row>{std::move(row)});
+        return;
+    }
     const int n = int(rows_.size());
     beginInsertRows(QModelIndex(), n, n);
     rows_.push_back(std::move(row));
@@ -74,6 +104,7 @@ void ListModel::append(Row row)
 void ListModel::appendBulk(std::vector<Row>&& rows)
 {
     beginResetModel();
+    if (fetch_) forgetKeys();
     if (rows_.empty()) {
         rows_ = std::move(rows);
     } else {
@@ -83,15 +114,112 @@ void ListModel::appendBulk(std::vector<Row>&& rows)
     endResetModel();
 }
 
+void ListModel::setKeys(std::vector<qint64> keys, FetchRows fetch)
+{
+    beginResetModel();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    forgetKeys();
+    keys_ = std::move(keys);
+    fetch_ = fetch ? std::move(fetch) : FetchRows([](const std::vector<qint64>&, const RowSink&) {});
+    endResetModel();
+}
+
+qint64 ListModel::key(int r) const
+{
+    return fetch_ && r >= 0 && size_t(r) < keys_.size() ? keys_[size_t(r)] : 0;
+}
+
+const ListModel::Row& ListModel::row(int r) const
+{
+    if (!fetch_) return rows_[size_t(r)];
+    if (failed_ || r < 0 || size_t(r) >= keys_.size()) return kNoRow;
+    const Page& p = page(r / kPageRows);
+    const size_t i = size_t(r % kPageRows);
+    return i < p.rows.size() ? p.rows[i] : kNoRow;
+}
+
+// The page of rows index * kPageRows on, from the kept pages or fetched (the
+// least recently used page makes room). A failed fetch leaves an empty page.
+const ListModel::Page& ListModel::page(int index) const
+{
+    for (Page& p : pages_)
+        if (p.index == index) {
+            p.used = ++useClock_;
+            return p;
+        }
+    const size_t first = size_t(index) * kPageRows;
+    const size_t n = std::min<size_t>(kPageRows, keys_.size() - first);
+    const std::vector<qint64> keys(keys_.begin() + qptrdiff(first), keys_.begin() + qptrdiff(first + n));
+    Page fetched;
+    fetched.index = index;
+    fetched.rows.resize(n);
+    QHash<qint64, int> at;
+    at.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i) at.insert(keys[i], int(i));   // a key twice: its first row
+    try {
+        fetch_(keys, [&](qint64 key, Row&& row) {
+            const auto it = at.constFind(key);
+            if (it != at.cend()) fetched.rows[size_t(*it)] = std::move(row);
+        });
+    } catch (const FetchError& e) {
+        fail(e.tell());
+        static const Page none;
+        return none;
+    } catch (const std::exception&) {
+        const std::exception_ptr e = std::current_exception();
+        fail([e] { guarded([&] { std::rethrow_exception(e); }); });
+        static const Page none;
+        return none;
+    }
+    fetched.used = ++useClock_;
+    if (pages_.size() < size_t(kKeptPages)) {
+        pages_.push_back(std::move(fetched));
+        return pages_.back();
+    }
+    Page& oldest = *std::min_element(pages_.begin(), pages_.end(),
+                                     [](const Page& a, const Page& b) { return a.used < b.used; });
+    oldest = std::move(fetched);
+    return oldest;
+}
+
+// A fetch may fail while the view paints: no more fetches until the next
+// fill, and the list empties itself and tells the user once the event that
+// met the failure has ended (never a message box in the middle of a paint).
+void ListModel::fail(std::function<void()> tell) const
+{
+    if (failed_) return;
+    failed_ = true;
+    pages_.clear();
+    auto* self = const_cast<ListModel*>(this);
+    const quint64 fill = fill_;
+    QMetaObject::invokeMethod(
+        self,
+        [self, fill, tell = std::move(tell)] {
+            if (self->fill_ == fill) {
+                self->clear();
+                Q_EMIT self->fetchFailed();
+            }
+            if (tell) tell();
+        },
+        Qt::QueuedConnection);
+}
+
 void ListModel::removeAt(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    rows_.erase(rows_.begin() + row);
+    if (fetch_) {
+        keys_.erase(keys_.begin() + row);
+        pages_.clear();   // the pages after the row have moved
+    } else {
+        rows_.erase(rows_.begin() + row);
+    }
     endRemoveRows();
 }
 
 void ListModel::setCell(int r, int c, const QString& text)
 {
+    if (fetch_) return;
     Row& row = rows_[size_t(r)];
     while (row.cells.size() <= c) row.cells.append(QString());
     row.cells[c] = text;
@@ -104,6 +232,7 @@ void ListModel::setCell(int r, int c, const QString& text)
 ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(this))
 {
     setModel(model_);
+    connect(model_, &ListModel::fetchFailed, this, &ListView::fetchFailed);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);   // keeps very long lists fast
@@ -155,6 +284,14 @@ void ListView::addRows(std::vector<ListModel::Row>&& rows, bool scrollToLast)
     if (scrollToLast && count() > 0) scrollToLastRow();
 }
 
+void ListView::setKeys(std::vector<qint64> keys, ListModel::FetchRows fetch, bool scrollToLast)
+{
+    scrollToLastOnShow_ = false;
+    model_->setKeys(std::move(keys), std::move(fetch));
+    selectFirstIfNone();
+    if (scrollToLast && count() > 0) scrollToLastRow();
+}
+
 // A hidden view has no viewport size yet to scroll by: it scrolls when shown.
 void ListView::scrollToLastRow()
 {
@@ -182,7 +319,12 @@ QString ListView::text(int row, int col) const
 {
     if (row < 0 || row >= count()) return QString();
     const auto& cells = model_->row(row).cells;
-    return col < cells.size() ? cells[col] : QString();
+    return col >= 0 && col < cells.size() ? cells[col] : QString();
+}
+
+qint64 ListView::key(int row) const
+{
+    return model_->key(row);
 }
 
 void ListView::setText(int row, int col, const QString& text)

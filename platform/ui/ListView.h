@@ -1,8 +1,14 @@
 // A report-style list: columns created in code from (caption, width in twips,
 // alignment), an icon per row, a text colour per row, hidden columns of width 0
 // that carry ids, one selected row while the list holds rows, and double-click
-// / Enter acting on that row. It is a model/view list: a hundred thousand rows
-// are a hundred thousand entries in a vector, not widgets.
+// / Enter acting on that row. It is a model/view list, filled in one of two
+// ways:
+// - rows: every row's cells held in memory (addRow, addRows), for the short
+//   lists (the lines of a purchase or a sale, the users);
+// - keys: only the rows' 64-bit keys held (setKeys); a row's cells are
+//   fetched, a page of rows at a time, when the row is drawn or read, through
+//   the window's fetch function, and a few pages are kept. The list holds
+//   eight bytes a row (the view keeps a few dozen of its own for each row).
 #pragma once
 
 #include <QAbstractTableModel>
@@ -11,6 +17,8 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace gui {
@@ -34,6 +42,15 @@ public:
         QColor color = QColor();   // text colour of the row's cells; invalid: the list's own
     };
 
+    // The fetch of a list filled by keys: reads the rows of keys (one page,
+    // in list order) and hands each row it finds to put, in any order. A key
+    // it finds no row for shows empty cells. It may throw (see FetchError).
+    using RowSink = std::function<void(qint64 key, Row&& row)>;
+    using FetchRows = std::function<void(const std::vector<qint64>& keys, const RowSink& put)>;
+    // Rows fetched at a time, and pages kept.
+    static constexpr int kPageRows = 256;
+    static constexpr int kKeptPages = 8;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -47,14 +64,55 @@ public:
     void clear();
     void append(Row row);                       // one row, announced to the view
     void appendBulk(std::vector<Row>&& rows);   // many rows, one reset
+    // Fills the list with these keys (one reset); their rows come from fetch.
+    // Rows added with append / appendBulk afterwards replace the keys.
+    void setKeys(std::vector<qint64> keys, FetchRows fetch);
+    bool byKeys() const { return bool(fetch_); }
+    // The key of row r of a list filled by keys (0 in a list of rows).
+    qint64 key(int r) const;
     void removeAt(int row);
-    const Row& row(int r) const { return rows_[size_t(r)]; }
+    // Row r; a list filled by keys fetches the row's page first. The row
+    // stays valid until the list changes or another page is fetched.
+    const Row& row(int r) const;
+    // A list filled by keys keeps no edits: setCell changes only a list of rows.
     void setCell(int r, int c, const QString& text);
 
+Q_SIGNALS:
+    // A fetch failed: the list has emptied itself and is telling the user.
+    void fetchFailed();
+
 private:
+    struct Page {
+        int index = -1;
+        std::vector<Row> rows;
+        quint64 used = 0;
+    };
+    const Page& page(int index) const;
+    void fail(std::function<void()> tell) const;
+    void forgetKeys();
+
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     QList<QIcon> icons_;
+    std::vector<qint64> keys_;
+    FetchRows fetch_;
+    mutable std::vector<Page> pages_;
+    mutable quint64 useClock_ = 0;
+    mutable bool failed_ = false;   // until the next fill: no more fetches, empty cells
+    quint64 fill_ = 0;              // counts the fills, so a late failure empties only its own
+};
+
+// An error a fetch throws when it has its own way of telling the user (tell
+// runs once, after the event in which the fetch failed, outside any
+// painting). Any other exception a fetch throws is told as an unexpected
+// error of a window's handler.
+class FetchError : public std::runtime_error {
+public:
+    FetchError(const char* what, std::function<void()> tell) : std::runtime_error(what), tell_(std::move(tell)) {}
+    const std::function<void()>& tell() const { return tell_; }
+
+private:
+    std::function<void()> tell_;
 };
 
 class ListView : public QTreeView {
@@ -77,9 +135,17 @@ public:
     // rows one by one with ensureVisible does. A list filled before its window
     // is shown scrolls when it is shown.
     void addRows(std::vector<ListModel::Row>&& rows, bool scrollToLast = false);
+    // Fills the list with the keys of its rows, in list order (one model
+    // reset, the list's earlier rows gone); the first row is selected and
+    // scrollToLast acts as in addRows. Each row's cells are fetched by fetch
+    // when the row is drawn or read (text, row). A failed fetch empties the
+    // list, tells the user once and emits fetchFailed, so that the window
+    // can make its count and totals say so.
+    void setKeys(std::vector<qint64> keys, ListModel::FetchRows fetch, bool scrollToLast = false);
     void removeRow(int row);
 
     QString text(int row, int col) const;   // col 0 is the item text
+    qint64 key(int row) const;              // a list filled by keys: the row's key
     void setText(int row, int col, const QString& text);
 
     // The selected row, or -1 when the list holds none.
@@ -92,6 +158,7 @@ Q_SIGNALS:
     void itemClicked(int row);   // the user picked a row (mouse or arrow keys)
     void dblClick();             // a double-click anywhere in the list
     void enterPressed();         // Enter while the list has the focus
+    void fetchFailed();          // a list filled by keys emptied itself (ListModel::fetchFailed)
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;

@@ -39,7 +39,17 @@ bool tanggalTersimpan(const QString& t)
 
 namespace laporan {
 
-Koneksi::Koneksi() : buka(BukaKoneksi()) {}
+// A connection that cannot be opened is told once for one user action: the
+// procedures after it in the same action (the total after the list, the lines
+// after the header) find it closed without a second message.
+Koneksi::Koneksi()
+{
+    static quint64 gagalPada = 0;
+    const quint64 aksi = gui::actionId();
+    if (aksi != 0 && aksi == gagalPada) return;
+    buka = BukaKoneksi();
+    if (!buka) gagalPada = aksi;
+}
 
 Koneksi::~Koneksi()
 {
@@ -149,6 +159,12 @@ void LaporanTransaksi::pasang(const Kontrol& k, Aturan aturan)
     gui::on(k_.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::OnEnter(k_.Text1, [this] { gui::guarded([this] { Command1_Click(); }); });
     gui::on(k_.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    // A list filled by keys that could not read its rows has emptied itself:
+    // its count and its total go with it.
+    gui::on(k_.ListView1, &gui::ListView::fetchFailed, [this] {
+        k_.Text2->clear();
+        SetLabelJumlah();
+    });
     gui::on(k_.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
 }
 
@@ -219,6 +235,12 @@ void LaporanTransaksi::ListView1_DblClick()
     gui::ListView* lv = k_.ListView1;
     const int r = lv->selectedRow();
     if (lv->count() == 0 || r < 0) return;
+    // A list filled by keys has the key at hand; a list of rows carries it in
+    // its last (hidden) column.
+    if (lv->listModel()->byKeys()) {
+        PilihNota(lv->key(r));
+        return;
+    }
     const int kunci = int(lv->listModel()->columns().size()) - 1;
     bool ok = false;
     const qint64 id = lv->text(r, kunci).toLongLong(&ok);
@@ -307,7 +329,12 @@ void LaporanTransaksi::isiList(gui::ListView* lv, const char* sqlUji, const QVar
 void LaporanTransaksi::IsiDaftar(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
                                  const QVariantList& paramDaftar, const BuatBaris& baris, bool setLabel)
 {
-    isiList(k_.ListView1, sqlUji, paramUji, sqlDaftar, paramDaftar, baris);
+    try {
+        isiList(k_.ListView1, sqlUji, paramUji, sqlDaftar, paramDaftar, baris);
+    } catch (const db::Error&) {
+        SetLabelJumlah();   // the list a failed read left empty
+        throw;
+    }
     if (setLabel) SetLabelJumlah();
 }
 

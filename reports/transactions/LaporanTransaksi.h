@@ -161,7 +161,9 @@ private:
 namespace laporan {
 
 // One database procedure: the shared connection opened on entry (BukaKoneksi
-// tells the user when it cannot be) and closed on every way out.
+// tells the user when it cannot be, once for one user action: the next
+// procedures of that action find it closed and say nothing) and closed on
+// every way out.
 struct Koneksi {
     Koneksi();
     ~Koneksi();

@@ -1,16 +1,15 @@
 #include "reports/transactions/fReportPenjualanProduk.h"
 
 #include "core/Angka.h"
+#include "core/DaftarKunci.h"
 #include "core/Module1.h"
 #include "core/Tanggal.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Handlers.h"
 #include "reports/TataLetak.h"
 
 #include <QMdiSubWindow>
 #include <QStyle>
-
-#include <limits>
-#include <optional>
 
 using namespace Module1;
 
@@ -32,20 +31,26 @@ namespace {
     "Then ' ' || substr(S.tgl_jual, 12, 8) Else '' End Else S.tgl_jual End As tgl_jual, "                    \
     "C.nm_customer, S.total_harga, S.total_bayar, S.total_bayar - S.total_harga As angsul "
 
-// The customer search starts from the matching customers and reaches their
-// sales through the customer index, instead of reading every sale (the cross
-// join fixes that order of the two tables).
-#define PILIH_PER_PELANGGAN                                                                           \
-    "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "          \
-    "S.total_bayar - S.total_harga As angsul From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
+// A search's one pass over the sales, by key slices (DaftarKunci::PerIrisan):
+// every row gives id_sales, total_harga, whether the sale meets the search
+// and id_customer. The slices are bounded by the sales they read, not by the
+// sales they find, so a search that finds few still holds the database for
+// one slice at most. Whether the customer row exists (the list leaves out a
+// sale without one) is looked up among the customers' keys read before the
+// pass, which costs far less than a lookup in the database for every sale.
+#define IRISAN_PENJUALAN(cocok) \
+    "Select id_sales, total_harga, " cocok ", id_customer From Sales Where id_sales > ? Order By id_sales Limit ?"
 
-// Rows of a list that can hold every sale are read by key in slices of this
-// many, each slice its own statement: the database's read lock is let go
-// between slices, so a till that stores a sale meanwhile waits for one slice
-// at most, not for the whole list.
-constexpr qint64 kIrisan = 10000;
-// A sum over every sale runs the same way, in larger slices.
-constexpr qint64 kIrisanJumlah = 25000;
+// A name that few customers share: from those customers through the customer
+// index, each slice the next sales of theirs by key.
+#define IRISAN_PER_PELANGGAN_INDEKS                                                                          \
+    "Select S.id_sales, S.total_harga, 1, S.id_customer From Customer C Cross Join Sales S On S.id_customer = " \
+    "C.id_customer Where C.nm_customer Like ? And S.id_sales > ? Order By S.id_sales Limit ?"
+
+// The customer index serves a search whose customers are at most this share
+// of all customers; past it, reading their sales one by one through the index
+// costs more than reading every sale in key order.
+constexpr qint64 kBagianIndeksPelanggan = 64;
 
 gui::ListModel::Row barisPenjualan(const db::Statement& st)
 {
@@ -103,10 +108,10 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     k.Command2 = ui.Command2;
     Aturan a;
     a.mode = {
-        {QStringLiteral("Tampilkan Semua"), Masukan::Tidak, [this] { TampilData(); TotalSemua(); }},
-        {QStringLiteral("Nama Pelanggan"), Masukan::KataKunci, [this] { CariPerPelanggan(); TotalPerPelanggan(); }},
-        {QStringLiteral("Nomer Nota"), Masukan::KataKunci, [this] { CariPerNota(); TotalPerNota(); }},
-        {QStringLiteral("Periode"), Masukan::Periode, [this] { if (CariPerPeriode()) TotalPerPeriode(); }},
+        {QStringLiteral("Tampilkan Semua"), Masukan::Tidak, [this] { TampilData(); }},
+        {QStringLiteral("Nama Pelanggan"), Masukan::KataKunci, [this] { CariPerPelanggan(); }},
+        {QStringLiteral("Nomer Nota"), Masukan::KataKunci, [this] { CariPerNota(); }},
+        {QStringLiteral("Periode"), Masukan::Periode, [this] { CariPerPeriode(); }},
     };
     a.labelJumlah = QStringLiteral("Jumlah record data penjualan = ");
     a.labelKosong = QStringLiteral("Jumlah record data penjualan = 0 record.");
@@ -124,7 +129,6 @@ void fReportPenjualanProduk::Form_Load()
     AturKolom();
     Bersihkan();
     TampilData();
-    TotalSemua();
     ui.Combo1->setFocus();
 }
 
@@ -182,75 +186,88 @@ void fReportPenjualanProduk::BersihkanNota()
 
 // ---- the sales list
 
-// ListView1 emptied and, when the test counts rows, filled by key slices of
-// sqlIrisan (its filter's values, then the last key read and the slice size,
-// ordered by key); then the count line.
-void fReportPenjualanProduk::IsiPerIrisan(const char* sqlUji, const QVariantList& paramUji, const char* sqlIrisan,
-                                          const QVariantList& param)
+// ListView1, its count line and the total box from one pass of sqlIrisan
+// (its values param) by key slices: the keys of the listed sales into the
+// list, whose rows are read when drawn; the sum of the sales that meet the
+// search into the total box, when any does. With pola (the customer search)
+// a sale meets the search when its customer's name matches pola. A search
+// that finds few sales (sedikit) asks whether each one's customer row exists
+// in its fourth column instead of reading every customer's key. The three
+// always go together: a read that fails leaves the list empty, the count at
+// 0 and no total, and is told; a sum past the range of an amount is told as
+// the database tells a sum that overflows, with the list and its count as
+// read.
+void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, QVariantList param, const QString* pola, bool sedikit)
 {
     ui.ListView1->clear();
-    std::vector<gui::ListModel::Row> rows;
-    {
+    ui.Text2->clear();
+    std::vector<qint64> kunci;
+    qint64 jumlah = 0;
+    bool dihitung = false, meluap = false;
+    try {
         laporan::Koneksi k;
-        const qint64 n = k.buka ? laporan::Hitung(sqlUji, paramUji) : 0;
-        if (n > 0) {
-            qint64 terakhir = std::numeric_limits<qint64>::min();
-            for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
-                dibaca = 0;
-                db::Statement st = laporan::Siapkan(sqlIrisan, param + QVariantList{terakhir, kIrisan});
-                while (st.step()) {
-                    rows.push_back(barisPenjualan(st));
-                    terakhir = st.columnInt64(0);
-                    ++dibaca;
-                }
+        if (k.buka) {
+            // The customers a listed sale may have (those of the name), by key.
+            DaftarKunci::Himpunan pelanggan;
+            const auto baca = [&](qint64 k, const db::Statement&) { pelanggan.tambah(k); };
+            if (pola)
+                DaftarKunci::PerIrisan("Select id_customer From Customer Where nm_customer Like ? And id_customer > ? "
+                                       "Order By id_customer Limit ?",
+                                       {*pola}, baca);
+            else if (!sedikit)
+                DaftarKunci::PerIrisan("Select id_customer From Customer Where id_customer > ? Order By id_customer "
+                                       "Limit ?",
+                                       {}, baca);
+            pelanggan.siap();
+            if (pola && pelanggan.ukuran() > 0 &&
+                qint64(pelanggan.ukuran()) * kBagianIndeksPelanggan <= laporan::Hitung("Select count(*) From Customer") &&
+                laporan::Hitung("Select Exists (Select 1 From sqlite_master Where type = 'index' And "
+                                "name = 'Sales_customer')") != 0) {
+                sqlIrisan = IRISAN_PER_PELANGGAN_INDEKS;
+                param = {*pola};
             }
+            if (!pola || pelanggan.ukuran() > 0)
+                DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
+                    const bool ada = sedikit ? st.columnInt64(3) != 0 : pelanggan.ada(st.columnInt64(3));
+                    if (pola ? !ada : st.columnInt64(2) == 0) return;
+                    dihitung = true;
+                    if (!meluap) meluap = __builtin_add_overflow(jumlah, st.columnInt64(1), &jumlah);
+                    if (ada) kunci.push_back(id);
+                });
         }
+    } catch (const db::Error& e) {
+        SetLabelJumlah();
+        gui::Application::reportError(e);
+        return;
     }
-    if (!rows.empty()) ui.ListView1->addRows(std::move(rows));
+    ui.ListView1->setKeys(std::move(kunci),
+                          DaftarKunci::Halaman(PILIH_DAFTAR "Where S.id_sales In {kunci}", barisPenjualan));
     SetLabelJumlah();
-}
-
-// The sum of total_harga of the sales that meet syarat (a condition on
-// tgl_jual or total_harga with its values in param), read by key in slices,
-// each its own statement; nothing when no sale meets it. On an open
-// connection.
-std::optional<qint64> fReportPenjualanProduk::JumlahPerIrisan(const char* syarat, const QVariantList& param)
-{
-    const QByteArray sql = QByteArray("Select Sum(Case When ") + syarat + " Then total_harga End), Sum(Case When " +
-                           syarat +
-                           " Then 1 Else 0 End), max(id_sales), count(*) From (Select id_sales, tgl_jual, total_harga "
-                           "From Sales Where id_sales > ? Order By id_sales Limit ?)";
-    qint64 jumlah = 0, cocok = 0;
-    qint64 terakhir = std::numeric_limits<qint64>::min();
-    for (qint64 dibaca = kIrisanJumlah; dibaca == kIrisanJumlah;) {
-        db::Statement st = laporan::Siapkan(sql.constData(), param + param + QVariantList{terakhir, kIrisanJumlah});
-        if (!st.step()) break;
-        dibaca = st.columnInt64(3);
-        if (dibaca == 0) break;
-        jumlah += st.columnInt64(0);
-        cocok += st.columnInt64(1);
-        terakhir = st.columnInt64(2);
+    if (meluap) {
+        gui::Application::reportError(db::Error(db::ErrorNumber::StatementError, QStringLiteral("integer overflow"), 1));
+        return;
     }
-    if (cocok == 0) return std::nullopt;
-    return jumlah;
+    if (dihitung) ui.Text2->setText(Angka::Rupiah(jumlah));
 }
 
+// The lists and their totals: all sales (the total counts the sales without
+// a customer row too), by customer name, by invoice number, by period.
 void fReportPenjualanProduk::TampilData()
 {
-    IsiPerIrisan("Select Exists (Select 1 From Sales)", {},
-                 PILIH_DAFTAR "Where S.id_sales > ? Order By S.id_sales Limit ?", {});
+    IsiPerIrisan(IRISAN_PENJUALAN("1"), {});
 }
 
+// A name that many customers share reads every sale in key order.
 void fReportPenjualanProduk::CariPerPelanggan()
 {
-    IsiDaftar("Select count(*) From Customer Where nm_customer Like ?", {polaCari},
-              PILIH_PER_PELANGGAN "Where C.nm_customer Like ? Order By S.id_sales", {polaCari}, barisPenjualan);
+    IsiPerIrisan(IRISAN_PENJUALAN("1"), {}, &polaCari);
 }
 
 void fReportPenjualanProduk::CariPerNota()
 {
-    IsiDaftar("Select count(*) From Sales Where no_nota = ?", {kataKunci},
-              PILIH_DAFTAR "Where S.no_nota = ? Order By S.id_sales", {kataKunci}, barisPenjualan);
+    IsiPerIrisan("Select S.id_sales, S.total_harga, 1, Exists (Select 1 From Customer C Where C.id_customer = "
+                 "S.id_customer) From Sales S Where S.no_nota = ? And S.id_sales > ? Order By S.id_sales Limit ?",
+                 {kataKunci}, nullptr, true);
 }
 
 // The count line follows every search, the period's too, so it always
@@ -258,48 +275,8 @@ void fReportPenjualanProduk::CariPerNota()
 bool fReportPenjualanProduk::CariPerPeriode()
 {
     if (!PeriksaPeriode()) return false;
-    const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiPerIrisan("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode,
-                 PILIH_DAFTAR "Where S.tgl_jual Between ? And ? And S.id_sales > ? Order By S.id_sales Limit ?",
-                 periode);
+    IsiPerIrisan(IRISAN_PENJUALAN("tgl_jual Between ? And ?"), {awalPeriode(), akhirPeriode()});
     return true;
-}
-
-// ---- totals
-
-void fReportPenjualanProduk::TotalSemua()
-{
-    ui.Text2->clear();
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
-    if (const auto jumlah = JumlahPerIrisan("1", {})) ui.Text2->setText(Angka::Rupiah(*jumlah));
-}
-
-void fReportPenjualanProduk::TotalPerPelanggan()
-{
-    IsiTotal("Select count(*) From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
-             "Where C.nm_customer Like ?",
-             {polaCari},
-             "Select Sum(S.total_harga) From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
-             "Where C.nm_customer Like ?",
-             {polaCari});
-}
-
-void fReportPenjualanProduk::TotalPerNota()
-{
-    IsiTotal("Select count(*) From Sales Where no_nota = ?", {kataKunci},
-             "Select Sum(total_harga) From Sales Where no_nota = ?", {kataKunci});
-}
-
-void fReportPenjualanProduk::TotalPerPeriode()
-{
-    ui.Text2->clear();
-    const QVariantList periode{awalPeriode(), akhirPeriode()};
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales Where tgl_jual Between ? And ?)", periode) == 0)
-        return;
-    if (const auto jumlah = JumlahPerIrisan("tgl_jual Between ? And ?", periode))
-        ui.Text2->setText(Angka::Rupiah(*jumlah));
 }
 
 // ---- the double-clicked sale

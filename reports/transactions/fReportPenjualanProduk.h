@@ -14,8 +14,6 @@
 
 #include <QVariant>
 
-#include <optional>
-
 class fReportPenjualanProduk : public gui::FormT<fReportPenjualanProduk>, public LaporanTransaksi {
     Q_OBJECT
 public:
@@ -55,17 +53,13 @@ protected:
 
 private:
     void AturKolom();
-    void IsiPerIrisan(const char* sqlUji, const QVariantList& paramUji, const char* sqlIrisan,
-                      const QVariantList& param);
-    std::optional<qint64> JumlahPerIrisan(const char* syarat, const QVariantList& param);
+    // Each list procedure also sets the count line and the total of its
+    // search, from the same pass over the sales.
+    void IsiPerIrisan(const char* sqlIrisan, QVariantList param, const QString* pola = nullptr, bool sedikit = false);
     void TampilData();
     void CariPerPelanggan();
     void CariPerNota();
     bool CariPerPeriode();
-    void TotalSemua();
-    void TotalPerPelanggan();
-    void TotalPerNota();
-    void TotalPerPeriode();
     void AmbilDataNota();
     void TampilDetailNota();
     void TotalDetailNota();

@@ -5,7 +5,11 @@
 #include "tests/reports/LaporanPenjualan.h"
 #include "tests/support/TestMain.h"
 
+#include "core/Angka.h"
+#include "core/Pesan.h"
+
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -37,6 +41,18 @@ QStringList ids(std::initializer_list<qint64> list)
 void cari(fReportPenjualanProduk& f)
 {
     QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// n sales of Ani from key `dari` on, each of total `total`, on 2024-05-02.
+void banyakPenjualan(Fixture& fx, qint64 idCustomer, qint64 dari, int n, qint64 total = 1)
+{
+    db::Transaction tr(fx.db());
+    db::Statement st = fx.db().prepare(
+        "Insert Into Sales (id_sales, no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+        "Values (?, ?, '2024-05-02 10:00:00', ?, ?, 0)");
+    for (int i = 0; i < n; ++i) st.execute({dari + i, QStringLiteral("M%1").arg(dari + i), idCustomer, total});
+    tr.commit();
 }
 
 }  // namespace
@@ -284,6 +300,140 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView1->text(n, 6), QString::number(1000 + 2 * (n - 1)));
         QCOMPARE(f.ui.Label8->text(), labelJumlah(n + 1));
         QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 120.501,-"));   // 20.000 + 500 + n
+    }
+
+    // A total past the range of an amount is told as the database tells a
+    // sum that overflows, and shown nowhere; the list and its count stand.
+    void aTotalPastTheRangeIsToldNotWrapped_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("all") << 0;
+        QTest::newRow("period") << 3;
+    }
+    void aTotalPastTheRangeIsToldNotWrapped()
+    {
+        QFETCH(int, mode);
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        fx.db().execute("Delete From Sales");
+        // Two sales of 5e18, more sales apart than one slice holds.
+        const qint64 besar = 5'000'000'000'000'000'000;
+        TokoPenjualan::penjualan(fx, 1, "A", "2024-05-02 08:00:00", toko.ani, besar, 0);
+        banyakPenjualan(fx, toko.ani, 2, 25001, 0);
+        TokoPenjualan::penjualan(fx, 25003, "B", "2024-05-02 20:00:00", toko.ani, besar, 0);
+        QString pesanDatabase;
+        try {
+            fx.db().scalar("Select Sum(total_harga) From Sales");
+        } catch (const db::Error& e) {
+            pesanDatabase = Pesan::ErrorText(e.number(), e.description());
+        }
+        QVERIFY(!pesanDatabase.isEmpty());
+
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        fx.messages.clear();
+        pilihMode(f.ui.Combo1, mode);
+        f.ui.DTPicker1->setDate(QDate(2024, 5, 2));
+        f.ui.DTPicker2->setDate(QDate(2024, 5, 2));
+        cari(f);
+        QCOMPARE(fx.messageTexts(), QStringList{pesanDatabase});
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QCOMPARE(f.ui.ListView1->count(), 25003);
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(25003));
+    }
+
+    // The count line and the total always describe what the list shows: a
+    // read that fails (a damaged file, or a database gone while the rows are
+    // read as they are drawn) is told once and leaves no count or total.
+    void aFailedReadLeavesNoCountOrTotal()
+    {
+        {
+            Fixture fx;
+            TokoPenjualan toko(fx);
+            banyakPenjualan(fx, toko.ani, 100, 30000);
+            fReportPenjualanProduk& f = bukaPenjualan(fx);
+            QCOMPARE(f.ui.Label8->text(), labelJumlah(30004));
+            fx.closeDb();
+            QFile file(fx.dbPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            for (qint64 at = file.size() * 3 / 10; at < file.size() * 7 / 10; at += 1024) {
+                file.seek(at + 100);
+                file.write(QByteArray(16, 'Z'));
+            }
+            file.close();
+            pilihMode(f.ui.Combo1, 0);
+            cari(f);
+            QCOMPARE(fx.messages.size(), size_t(1));
+            QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("Nomor Error : ")));
+            QCOMPARE(f.ui.ListView1->count(), 0);
+            QCOMPARE(f.ui.Label8->text(), kLabelNol);
+            QVERIFY(f.ui.Text2->text().isEmpty());
+        }
+        gui::Form::destroyAll();
+
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        banyakPenjualan(fx, toko.ani, 100, 600);
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(604));
+        QVERIFY(!f.ui.Text2->text().isEmpty());
+        fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+        f.ui.ListView1->scrollToBottom();
+        f.ui.ListView1->viewport()->repaint();
+        f.ui.ListView1->viewport()->repaint();
+        QApplication::processEvents();
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("File Database tidak ditemukan di ")));
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.Label8->text(), kLabelNol);
+        QVERIFY(f.ui.Text2->text().isEmpty());
+    }
+
+    // A name that few customers share is read through the customer index, a
+    // common one from every sale in key order: the same sales, count and total
+    // either way, also on a database without that index. The list holds no
+    // read open once it is shown.
+    void customerSearchFindsTheSameByEitherRoad()
+    {
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        std::vector<qint64> lain;
+        for (int i = 0; i < 70; ++i) lain.push_back(TokoPenjualan::customer(fx, QStringLiteral("Pelanggan %1").arg(i)));
+        for (int i = 0; i < 400; ++i)
+            TokoPenjualan::penjualan(fx, 100 + i, QStringLiteral("P%1").arg(i), "2024-07-01 10:00:00",
+                                     i % 5 == 0 ? toko.budi : lain[size_t(i % 70)], 1000 + i, 0);
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        auto harapan = [&](const QString& kata) {
+            QStringList k;
+            qint64 jumlah = 0;
+            db::Statement st = fx.db().prepare(
+                "Select S.id_sales, S.total_harga From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+                "Where C.nm_customer Like ? Order By S.id_sales");
+            st.bind(1, QStringLiteral("%") + kata + QStringLiteral("%"));
+            while (st.step()) {
+                k << QString::number(st.columnInt64(0));
+                jumlah += st.columnInt64(1);
+            }
+            return std::pair{k, k.isEmpty() ? QString() : Angka::Rupiah(jumlah)};
+        };
+        auto periksa = [&](const QString& kata) {
+            pilihMode(f.ui.Combo1, 1);
+            QTest::keyClicks(f.ui.Text1, kata);
+            QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+            QApplication::processEvents();
+            const auto [k, total] = harapan(kata);
+            QCOMPARE(kunci(f.ui.ListView1), k);
+            QCOMPARE(f.ui.Label8->text(), labelJumlah(int(k.size())));
+            QCOMPARE(f.ui.Text2->text(), total);
+        };
+        for (const QString& kata : {QStringLiteral("Santo"), QStringLiteral("Pelanggan 1"), QStringLiteral("Pelanggan"),
+                                    QString(), QStringLiteral("zzz")})
+            periksa(kata);
+        f.ui.ListView1->viewport()->repaint();
+        fx.db().execute("Begin Exclusive");
+        fx.db().execute("Commit");
+        fx.db().execute("Drop Index Sales_customer");
+        periksa(QStringLiteral("Santo"));
+        QVERIFY(fx.messages.empty());
     }
 
     void refusedSearchesKeepTheList()
