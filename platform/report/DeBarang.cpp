@@ -1,11 +1,13 @@
 #include "platform/report/DeBarang.h"
 
+#include "core/Pesan.h"
 #include "platform/db/Database.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -80,10 +82,8 @@ namespace {
 
 // Runs sql with params on c and copies its rows after those of into (made
 // with the query's columns when null; else the columns must be the same).
-// The statement is finished before it returns. Returns the rows read; the
-// first column of the last one as an integer in lastKey.
-qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& params, std::shared_ptr<Rows>& into,
-                qint64* lastKey = nullptr)
+// The statement is finished before it returns. Returns the rows read.
+qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& params, std::shared_ptr<Rows>& into)
 {
     if (!c.isOpen()) closedError();
     sqlite3* h = c.handle();
@@ -141,7 +141,6 @@ qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& param
             rows.appendCell(t, t ? sqlite3_column_bytes(st, i) : 0);
         }
         ++count;
-        if (lastKey && n > 0) *lastKey = sqlite3_column_int64(st, 0);
     }
     if (rc != SQLITE_DONE) fail(h, rc);
     return count;
@@ -152,6 +151,7 @@ qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& param
 void Recordset::open(db::Connection& c, const QString& sql, const QVariantList& params)
 {
     close();
+    source_ = sql;
     std::shared_ptr<Rows> rows;
     readRows(c, sql, params, rows);
     rows->finish();
@@ -173,25 +173,98 @@ void Recordset::append(db::Connection& c, const QString& sql, const QVariantList
     }
 }
 
-void Recordset::openSliced(db::Connection& c, const QString& sql, const QVariantList& params, qint64 sliceRows)
+namespace {
+
+// The first range of a sliced read, and the bounds of every later one.
+constexpr qint64 kFirstKeys = 1000;
+constexpr qint64 kMinKeys = 16;
+constexpr qint64 kMaxKeys = qint64(1) << 26;
+
+// The keys of the next range: as many as the last range would have read in
+// kSliceMs, at most four times more or fewer than it had.
+qint64 nextKeys(qint64 keys, double ms)
 {
+    const double factor = std::clamp(double(Recordset::kSliceMs) / std::max(ms, 0.25), 0.25, 4.0);
+    return std::clamp(qint64(double(keys) * factor), kMinKeys, kMaxKeys);
+}
+
+db::Statement prepared(db::Connection& c, const QString& sql)
+{
+    return c.prepare(sql.toUtf8().constData());
+}
+
+}  // namespace
+
+bool Recordset::openSliced(db::Connection& c, const SliceKey& from, const QString& sql, const QVariantList& params,
+                           qint64 fixedKeys)
+{
+    using Clock = std::chrono::steady_clock;
     close();
-    if (sliceRows < 1) throw std::invalid_argument("a slice holds at least one row");
+    source_ = sql;
+    const QString table = QString::fromLatin1(from.table);
+    const QString key = QString::fromLatin1(from.key);
+
+    // How many rows there are and their first and last key, in one reading.
+    qint64 there = 0, first = 0, last = 0;
+    bool any = false;
+    {
+        db::Statement st = prepared(c, QStringLiteral("Select (Select count(*) From %1), (Select min(%2) From %1), "
+                                                      "(Select max(%2) From %1)")
+                                           .arg(table, key));
+        st.step();
+        there = st.columnInt64(0);
+        any = !st.isNull(1);
+        first = st.columnInt64(1);
+        last = st.columnInt64(2);
+    }
+
     std::shared_ptr<Rows> rows;
-    qint64 last = std::numeric_limits<qint64>::min();
-    for (;;) {
-        const qint64 before = last;
-        const qint64 n = readRows(c, sql, params + QVariantList{last, sliceRows}, rows, &last);
-        if (n < sliceRows) break;
-        // A key that does not grow would read the same slice for ever.
-        if (last <= before)
-            throw db::Error(db::ErrorNumber::StatementError, QStringLiteral("the slices' key does not grow"));
+    if (!any) {
+        // An empty range: the query's columns, no rows.
+        readRows(c, sql, params + QVariantList{qint64(1), qint64(0)}, rows);
+    } else {
+        qint64 keys = fixedKeys > 0 ? fixedKeys : kFirstKeys;
+        db::Statement next = prepared(c, QStringLiteral("Select min(%2) From %1 Where %2 > ?").arg(table, key));
+        for (qint64 lo = first;;) {
+            // lo + keys - 1, without passing the last key (nor overflowing).
+            const qint64 hi = quint64(last) - quint64(lo) < quint64(keys) ? last : lo + (keys - 1);
+            const auto t0 = Clock::now();
+            readRows(c, sql, params + QVariantList{lo, hi}, rows);
+            if (hi == last) break;
+            if (fixedKeys <= 0)
+                keys = nextKeys(keys, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            // The next key a row holds: a gap in the keys is stepped over at once.
+            next.bind(1, hi);
+            const bool ada = next.step() && !next.isNull(0);
+            lo = ada ? next.columnInt64(0) : 0;
+            next.reset();
+            if (!ada || lo > last) break;
+        }
+    }
+
+    // Rows there at the start that are gone now: the list read is not the
+    // list that was asked for.
+    if (any) {
+        qint64 now = 0;
+        {
+            db::Statement st = prepared(c, QStringLiteral("Select (Select count(*) From %1) - "
+                                                          "(Select count(*) From %1 Where %2 > ?)")
+                                               .arg(table, key));
+            st.bind(1, last);
+            st.step();
+            now = st.columnInt64(0);
+        }   // finished before the message: no read stays open while it shows
+        if (now != there) {
+            Pesan::Info(Pesan::kDataBerubah, QStringLiteral("Informasi"));
+            return false;
+        }
     }
     // The spare room is given back once, when the whole list is read.
     rows->finish();
     rows_ = rows;
     filling_ = std::move(rows);
     open_ = true;
+    return true;
 }
 
 void Recordset::close()

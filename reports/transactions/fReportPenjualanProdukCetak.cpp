@@ -21,26 +21,36 @@ QString RupiahNota(qint64 v)
 }
 
 // A command's recordset, open for one print: closed again on every way out.
-// A list that can hold every sale is read by key in slices (sql then ends in
-// "id_sales > ? Order By id_sales Limit ?"), so a till that stores a sale
-// while it is read waits for one slice at most.
+// A list that can hold every sale is read by the sales' key in ranges (sql
+// then ends in "id_sales >= ? And id_sales <= ? Order By id_sales"), so a till
+// that stores a sale while it is read waits for one short range at most.
 class BukaRecordset {
 public:
-    enum Baca { Sekaligus, PerIrisan };
-    BukaRecordset(rpt::Recordset& rs, const QString& sql, const QVariantList& params, Baca baca = Sekaligus)
+    BukaRecordset(rpt::Recordset& rs, const QString& sql, const QVariantList& params) : rs_(rs)
+    {
+        if (rs_.isOpen()) rs_.close();
+        rs_.open(koneksi, sql, params);
+    }
+    BukaRecordset(rpt::Recordset& rs, const rpt::Recordset::SliceKey& dari, const QString& sql,
+                  const QVariantList& params)
         : rs_(rs)
     {
         if (rs_.isOpen()) rs_.close();
-        if (baca == PerIrisan) rs_.openSliced(koneksi, sql, params);
-        else rs_.open(koneksi, sql, params);
+        terbuka = rs_.openSliced(koneksi, dari, sql, params);
     }
     ~BukaRecordset() { rs_.close(); }
     BukaRecordset(const BukaRecordset&) = delete;
     BukaRecordset& operator=(const BukaRecordset&) = delete;
 
+    // False when sales were deleted elsewhere while they were read: the user
+    // has been told, and nothing is to be shown.
+    bool terbuka = true;
+
 private:
     rpt::Recordset& rs_;
 };
+
+const rpt::Recordset::SliceKey kPenjualan{"Sales", "id_sales"};
 
 // The sales list's columns for the list design, with this filter and order.
 QString DaftarCetak(const char* sisa, const char* pilih = fReportPenjualanProduk::kPilihCetak)
@@ -95,8 +105,9 @@ void fReportPenjualanProduk::CetakSemua()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where S.id_sales > ? Order By S.id_sales Limit ?"), {},
-                     BukaRecordset::PerIrisan);
+    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, kPenjualan,
+                     DaftarCetak("Where S.id_sales >= ? And S.id_sales <= ? Order By S.id_sales"), {});
+    if (!rs.terbuka) return;
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
 
@@ -151,10 +162,14 @@ void fReportPenjualanProduk::CetakPerPeriode()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan,
-                     DaftarCetak("Where S.tgl_jual Between ? And ? And S.id_sales > ? Order By S.id_sales Limit ?"),
-                     {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())},
-                     BukaRecordset::PerIrisan);
+    // "+": the period is tested on each sale of a range, never looked up
+    // through an index on tgl_jual (which would read the period's sales one
+    // by one, in date order, for every range).
+    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, kPenjualan,
+                     DaftarCetak("Where +S.tgl_jual Between ? And ? And S.id_sales >= ? And S.id_sales <= ? "
+                                 "Order By S.id_sales"),
+                     {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
+    if (!rs.terbuka) return;
     rpt::DataReport& r = rpt::Report(QStringLiteral("CetakDaftarPenjualan"));
     r.setCaption(kSection2, QStringLiteral("Label16"), QStringLiteral("Daftar Penjualan Produk Per Periode"));
     r.setCaption(kSection2, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));
