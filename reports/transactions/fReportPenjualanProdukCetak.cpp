@@ -7,6 +7,8 @@
 #include "platform/report/DeBarang.h"
 #include "reports/transactions/fReportPenjualanProduk.h"
 
+#include <optional>
+
 using namespace Module1;
 
 namespace {
@@ -51,6 +53,11 @@ private:
 };
 
 const rpt::Recordset::SliceKey kPenjualan{"Sales", "id_sales"};
+
+// A customer search whose customers have at most this many sales is read
+// through the customer index by one statement: a short one. Beyond it, every
+// sale is gone through by key in ranges.
+constexpr qint64 kPelangganLewatIndeks = 2000;
 
 // The sales list's columns for the list design, with this filter and order.
 QString DaftarCetak(const char* sisa, const char* pilih = fReportPenjualanProduk::kPilihCetak)
@@ -111,14 +118,29 @@ void fReportPenjualanProduk::CetakSemua()
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
 
+// The sales of the matching customers. Few: from those customers on, through
+// the customer index. Many: from the sales by key, each sale's customer by its
+// key; a range read at a time stays short however few of its sales match.
 void fReportPenjualanProduk::CetakPerPelanggan()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    // One statement from the matching customers on: read by key slices
-    // through the customer index, every slice would look up the remaining
-    // sales again.
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where C.nm_customer Like ? Order By S.id_sales", fReportPenjualanProduk::kPilihCetakPerPelanggan), {polaCari});
+    const bool sedikit =
+        laporan::Hitung("Select count(*) From (Select 1 From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
+                        "Where C.nm_customer Like ? Limit ?)",
+                        {polaCari, kPelangganLewatIndeks + 1}) <= kPelangganLewatIndeks;
+    auto& rsDaftar = rpt::DeBarang().rsDaftarPenjualan;
+    std::optional<BukaRecordset> rs;
+    if (sedikit) {
+        rs.emplace(rsDaftar,
+                   DaftarCetak("Where C.nm_customer Like ? Order By S.id_sales", fReportPenjualanProduk::kPilihCetakPerPelanggan),
+                   QVariantList{polaCari});
+    } else {
+        rs.emplace(rsDaftar, kPenjualan,
+                   DaftarCetak("Where C.nm_customer Like ? And S.id_sales >= ? And S.id_sales <= ? Order By S.id_sales"),
+                   QVariantList{polaCari});
+    }
+    if (!rs->terbuka) return;
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
 

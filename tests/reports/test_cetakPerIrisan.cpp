@@ -1,6 +1,7 @@
 // The long prints of the sales and purchase reports read their rows by key in
 // ranges: the period prints test the date on each row of a range (never
-// through an index on the date), and a print whose rows another workstation
+// through an index on the date), the customer print goes through the customer
+// index only for few sales, and a print whose rows another workstation
 // deletes while they are read shows nothing and says so.
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -37,6 +38,15 @@ QStringList kolomCetak(const QString& desain, const QString& kolom)
     const auto rows = rpt::Report(desain).pagination()->rows();
     QStringList out;
     for (qint64 r = 0; r < rows->rowCount(); ++r) out << rows->value(r, rows->column(kolom));
+    return out;
+}
+
+QStringList isi(db::Connection& c, const char* sql, const QVariantList& params = {})
+{
+    db::Statement st = c.prepare(sql);
+    for (int i = 0; i < params.size(); ++i) st.bind(i + 1, params[i]);
+    QStringList out;
+    while (st.step()) out << st.columnText(0);
     return out;
 }
 
@@ -139,6 +149,51 @@ private Q_SLOTS:
             QVERIFY2(langkah.value(0).contains(tabel), qPrintable(langkah.join(" / ")));
             QVERIFY2(!langkah.join(" ").contains(indeks), qPrintable(langkah.join(" / ")));
         }
+    }
+
+    // Few sales of the matching customers: one statement through the
+    // customer index. Many: the sales by key, each one's customer by its key.
+    // Both print the same rows as the list, in key order.
+    void customerPrintReadsFewThroughTheIndexAndManyByKey_data()
+    {
+        QTest::addColumn<QString>("kata");
+        QTest::addColumn<int>("jumlah");
+        QTest::addColumn<QString>("dari");
+        QTest::newRow("few sales") << "Santoso" << 2 << "Customer AS C";
+        QTest::newRow("many sales") << "Budi" << 2102 << "Sales AS S USING INTEGER PRIMARY KEY";
+    }
+    void customerPrintReadsFewThroughTheIndexAndManyByKey()
+    {
+        QFETCH(QString, kata);
+        QFETCH(int, jumlah);
+        QFETCH(QString, dari);
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        {
+            // "Budiman" buys often, between the sales of others.
+            const qint64 budiman = TokoPenjualan::customer(fx, "Budiman");
+            db::Transaction t(fx.db());
+            for (int i = 0; i < 3150; ++i)
+                fx.db().execute("Insert Into Sales (no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                                "Values (?, '2024-07-01 08:00:00', ?, 1000, 1000)",
+                                {QStringLiteral("BM-%1").arg(i), i % 3 ? budiman : toko.ani});
+            t.commit();
+        }
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        pilihMode(f.ui.Combo1, 1);
+        QTest::keyClicks(f.ui.Text1, kata);
+        QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        QTest::mouseClick(f.ui.Command3, Qt::LeftButton);
+        QVERIFY(fx.messages.empty());
+
+        const QStringList kunci = isi(fx.db(),
+                                      "Select S.id_sales From Sales S Inner Join Customer C On C.id_customer = S.id_customer "
+                                      "Where C.nm_customer Like ? Order By S.id_sales",
+                                      {QLatin1Char('%') + kata + QLatin1Char('%')});
+        QCOMPARE(kunci.size(), jumlah);
+        QCOMPARE(kolomCetak(kDaftarPenjualan, QStringLiteral("id_sales")), kunci);
+        const QStringList langkah = rencana(fx.db(), rpt::DeBarang().rsDaftarPenjualan.source());
+        QVERIFY2(langkah.value(0).contains(dari), qPrintable(langkah.join(" / ")));
     }
 
     // A reset of the transactions on another workstation while the list of
