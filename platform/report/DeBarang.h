@@ -40,18 +40,20 @@ public:
     // Opens a long list read by the integer key of the table it is read from
     // (`from`), in ranges of that key, each range its own statement, so the
     // database's read lock is let go between them and a till that stores
-    // meanwhile waits for one range at most. sql's first column is that key
-    // and it ends in "key >= ? And key <= ? Order By key": after params come
-    // the first and last key of a range. Each range spans about as many keys
-    // as the last one read in kSliceMs, so every statement is short whatever
-    // a row costs (a filter that keeps few rows, a slow workstation, a
-    // database on a network share); fixedKeys > 0 gives every range that
-    // many keys instead. Keys that no row holds are stepped over. The read
+    // meanwhile waits for one range at most. sql ends in "key >= ? And
+    // key <= ? Order By key": after params come the first and last key of a
+    // range. Each range spans about as many keys as the last one read in
+    // kSliceMs (10,000 at most), so every statement
+    // is short whatever a row costs (a filter that keeps few rows, a slow
+    // workstation, a database on a network share); fixedKeys > 0 gives every
+    // range that many keys instead. Keys that no row holds are stepped over
+    // (after a range without rows, the next starts at the next key). The read
     // covers the rows there when it begins (keys up to the largest then);
     // the rows and their order are those of the query with that bound and
     // without the ranges.
     // Returns false when rows of `from` that were there when the read began
-    // are gone at its end (another workstation deleted them meanwhile): the
+    // are gone at its end (another workstation deleted them meanwhile; they
+    // are counted, in key ranges as short, before and after the read): the
     // list would be partial, so the user is told that the data changed while
     // printing and the recordset stays closed. Throws as open.
     struct SliceKey {

@@ -226,8 +226,11 @@ void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
     rpt::Recordset& rsCetak = rpt::DeBarang().byCommand(jenis_.perintah);
     try {
         if (jenis_.ujiHitung) {
-            rs = pencarian ? koneksi.query("Select count(*) From Barang Where nm_barang Like ?", {polaCari})
-                           : koneksi.query("Select count(*) From Barang");
+            // Whether there is a product at all: the first one found ends the
+            // test (a count would go through every name in one statement).
+            rs = pencarian
+                     ? koneksi.query("Select count(*) From (Select 1 From Barang Where nm_barang Like ? Limit 1)", {polaCari})
+                     : koneksi.query("Select count(*) From (Select 1 From Barang Limit 1)");
             if (rs.fields(0).toInt64() == 0) {
                 TutupKoneksi();
                 return;
