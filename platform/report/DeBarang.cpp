@@ -181,7 +181,7 @@ namespace {
 // the next one, where every key gives a row, must not take much more.
 constexpr qint64 kFirstKeys = 1000;
 constexpr qint64 kMinKeys = 16;
-constexpr qint64 kMaxKeys = 10000;
+constexpr qint64 kMaxKeys = 5000;
 // The same for counting the keys there are: a key costs much less there.
 constexpr qint64 kFirstCountKeys = 20000;
 constexpr qint64 kMaxCountKeys = 1000000;

@@ -43,7 +43,7 @@ public:
     // meanwhile waits for one range at most. sql ends in "key >= ? And
     // key <= ? Order By key": after params come the first and last key of a
     // range. Each range spans about as many keys as the last one read in
-    // kSliceMs (10,000 at most), so every statement
+    // kSliceMs (5,000 at most), so every statement
     // is short whatever a row costs (a filter that keeps few rows, a slow
     // workstation, a database on a network share); fixedKeys > 0 gives every
     // range that many keys instead. Keys that no row holds are stepped over
@@ -60,7 +60,7 @@ public:
         const char* table;
         const char* key;
     };
-    static constexpr qint64 kSliceMs = 40;
+    static constexpr qint64 kSliceMs = 20;
     [[nodiscard]] bool openSliced(db::Connection& c, const SliceKey& from, const QString& sql,
                                   const QVariantList& params = {}, qint64 fixedKeys = 0);
     // The query of the last open (the recordset's source), also once closed.
