@@ -7,6 +7,7 @@
 #include "platform/report/DeBarang.h"
 #include "reports/transactions/fReportPenjualanProduk.h"
 
+#include <array>
 #include <optional>
 
 using namespace Module1;
@@ -150,12 +151,22 @@ void fReportPenjualanProduk::CetakPerNota()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    db::Statement st = laporan::Siapkan(
-        "Select S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "
-        "S.total_bayar - S.total_harga From Sales S Left Join Customer C On C.id_customer = S.id_customer "
-        "Where S.id_sales = ?",
-        {idSales});
-    if (!st.step()) {
+    // The header read and its statement finished before the lines are read
+    // and shown: no read lock stays while the preview lays its pages out.
+    QStringList kepala;
+    std::array<qint64, 3> jumlah{};
+    {
+        db::Statement st = laporan::Siapkan(
+            "Select S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga, S.total_bayar, "
+            "S.total_bayar - S.total_harga From Sales S Left Join Customer C On C.id_customer = S.id_customer "
+            "Where S.id_sales = ?",
+            {idSales});
+        if (st.step()) {
+            kepala = QStringList{st.columnText(0), st.columnText(1), st.columnText(2)};
+            for (int i = 0; i < 3; ++i) jumlah[size_t(i)] = st.columnInt64(3 + i);
+        }
+    }
+    if (kepala.isEmpty()) {
         // Gone since the double-click (a reset of the transactions).
         Pesan::Info(QStringLiteral("Tidak ada data yang akan di cetak!"), kInformasi);
         ui.Text1->setFocus();
@@ -168,12 +179,12 @@ void fReportPenjualanProduk::CetakPerNota()
                      "Inner Join Satuan T On T.id_satuan = B.id_satuan Where D.id_sales = ? Order By D.id_barang"),
                      {idSales});
     rpt::DataReport& r = rpt::Report(QStringLiteral("CetakPenjualanByNota"));
-    r.setCaption(kSection2, QStringLiteral("Label22"), st.columnText(0));
-    r.setCaption(kSection2, QStringLiteral("Label23"), laporan::TanggalPanjang(st.columnText(1)));
-    r.setCaption(kSection2, QStringLiteral("Label24"), st.columnText(2));
-    r.setCaption(kSection2, QStringLiteral("Label25"), RupiahNota(st.columnInt64(3)));
-    r.setCaption(kSection2, QStringLiteral("Label26"), RupiahNota(st.columnInt64(4)));
-    r.setCaption(kSection2, QStringLiteral("Label27"), RupiahNota(st.columnInt64(5)));
+    r.setCaption(kSection2, QStringLiteral("Label22"), kepala[0]);
+    r.setCaption(kSection2, QStringLiteral("Label23"), laporan::TanggalPanjang(kepala[1]));
+    r.setCaption(kSection2, QStringLiteral("Label24"), kepala[2]);
+    r.setCaption(kSection2, QStringLiteral("Label25"), RupiahNota(jumlah[0]));
+    r.setCaption(kSection2, QStringLiteral("Label26"), RupiahNota(jumlah[1]));
+    r.setCaption(kSection2, QStringLiteral("Label27"), RupiahNota(jumlah[2]));
     r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), totalDetail);
     Tampilkan(r);
 }
