@@ -456,8 +456,9 @@ int main(int argc, char** argv)
             const qint64 satu = rs.rows()->rowCount();
             baca.push_back(timeMs([&] {
                 if (rs.isOpen()) rs.close();
-                rs.openSliced(Module1::koneksi, QString::fromUtf8(fReportPenjualanProduk::kPilihCetak) +
-                                                    QStringLiteral("Where S.id_sales > ? Order By S.id_sales Limit ?"));
+                (void)rs.openSliced(Module1::koneksi, {"Sales", "id_sales"},
+                                    QString::fromUtf8(fReportPenjualanProduk::kPilihCetak) +
+                                        QStringLiteral("Where S.id_sales >= ? And S.id_sales <= ? Order By S.id_sales"));
             }));
             if (rs.rows()->rowCount() != satu) std::fprintf(stderr, "sliced read: %lld rows, one statement %lld\n",
                                                             rs.rows()->rowCount(), satu);
@@ -505,8 +506,8 @@ int main(int argc, char** argv)
         (void)p;
         std::printf("print \"Tampilkan Semua\": %lld rows, %d pages (landscape)\n", baris, halaman);
         std::printf("  rows read by one statement         %8.1f ms\n", median(bacaSatu));
-        std::printf("  rows read into the recordset       %8.1f ms (key slices of %lld, as the print reads)\n",
-                    median(baca), rpt::Recordset::kSliceRows);
+        std::printf("  rows read into the recordset       %8.1f ms (key ranges of about %lld ms, as the print reads)\n",
+                    median(baca), rpt::Recordset::kSliceMs);
         std::printf("  then first page on screen          %8.1f ms (Show, events processed)\n", median(pertama));
         std::printf("  refresh (rows read again, redrawn) %8.1f ms\n", median(segar));
         std::printf("  \"C&etak!\" end to end               %8.1f ms\n", median(klik));
@@ -535,8 +536,9 @@ int main(int argc, char** argv)
         QApplication::processEvents();
 
         // The customer print's rows for a name part that many customers
-        // share, and for one customer: by one statement (as the print reads
-        // them) and by key slices through the customer index.
+        // share, and for one customer: by one statement from the matching
+        // customers through the customer index, and by key ranges from the
+        // sales (the print takes the first for few sales, the second for many).
         Module1::BukaKoneksi();
         const QString perPelanggan = QString::fromUtf8(fReportPenjualanProduk::kPilihCetakPerPelanggan);
         for (const QString& pola : {QStringLiteral("%a%"), QLatin1Char('%') + satuPelanggan + QLatin1Char('%')}) {
@@ -550,15 +552,16 @@ int main(int argc, char** argv)
                 n = rs.rows()->rowCount();
                 rs.close();
                 irisMs.push_back(timeMs([&] {
-                    rs.openSliced(Module1::koneksi,
-                                  perPelanggan +
-                                      QStringLiteral("Where C.nm_customer Like ? And S.id_sales > ? Order By S.id_sales Limit ?"),
-                                  {pola});
+                    (void)rs.openSliced(Module1::koneksi, {"Sales", "id_sales"},
+                                        QString::fromUtf8(fReportPenjualanProduk::kPilihCetak) +
+                                            QStringLiteral("Where C.nm_customer Like ? And S.id_sales >= ? And "
+                                                           "S.id_sales <= ? Order By S.id_sales"),
+                                        {pola});
                 }));
                 if (rs.rows()->rowCount() != n) std::fprintf(stderr, "customer print: sliced rows differ\n");
                 rs.close();
             }
-            std::printf("  customer print \"%s\": %lld rows read by one statement %.1f ms, by key slices %.1f ms\n",
+            std::printf("  customer print \"%s\": %lld rows read by one statement %.1f ms, by key ranges %.1f ms\n",
                         qPrintable(pola), n, median(satuMs), median(irisMs));
         }
         Module1::TutupKoneksi();

@@ -27,6 +27,11 @@ inline const QString kDatabaseSibuk =
     QStringLiteral("Database sedang dipakai (dikunci) oleh komputer lain. Coba lagi sebentar lagi.");
 void DatabaseSibuk();
 
+// A long list read in parts lost rows to another workstation while it was
+// read (a reset of the transactions, say): nothing of it is shown.
+inline const QString kDataBerubah =
+    QStringLiteral("Data telah berubah di komputer lain selama laporan dicetak. Silahkan cetak ulang.");
+
 // "Nomor Error : " + number + CR + label + description, no icon, no title.
 // label is "Deskripsi Error : " (the sign-in uses "Pesan Error : ").
 QString ErrorText(int number, const QString& description,

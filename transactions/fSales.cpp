@@ -579,8 +579,13 @@ bool fSales::SimpanData()
     } catch (const db::Error& e) {
         TutupKoneksi();
         idSales = 0;
-        Pesan::Notice(QStringLiteral("Penyimpanan Data Penjualan GAGAL!") + QLatin1Char('\r') +
-                      Pesan::ErrorText(e.number(), e.description()));
+        // Another workstation held the database past the waiting time: said
+        // so, and the sale stays in the window to be stored again.
+        if (db::isBusy(e))
+            Pesan::DatabaseSibuk();
+        else
+            Pesan::Notice(QStringLiteral("Penyimpanan Data Penjualan GAGAL!") + QLatin1Char('\r') +
+                          Pesan::ErrorText(e.number(), e.description()));
         return false;
     }
     TutupKoneksi();

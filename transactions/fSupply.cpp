@@ -670,8 +670,13 @@ fSupply::Hasil fSupply::SimpanPembelian(Pembelian& p)
     TutupKoneksi();
 
     if (galat) {
-        Pesan::Notice(Pesan::ErrorText(galat->number(), galat->description()) + QLatin1Char('\r') +
-                      QStringLiteral("Data pembelian tidak disimpan."));
+        // Locked by another workstation past the waiting time: said so; the
+        // purchase stays in the window to be stored again.
+        if (db::isBusy(*galat))
+            Pesan::DatabaseSibuk();
+        else
+            Pesan::Notice(Pesan::ErrorText(galat->number(), galat->description()) + QLatin1Char('\r') +
+                          QStringLiteral("Data pembelian tidak disimpan."));
         return Hasil::Gagal;
     }
     switch (alasan) {

@@ -1,11 +1,14 @@
 #include "platform/report/DeBarang.h"
 
+#include "core/Pesan.h"
 #include "platform/db/Database.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <limits>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -80,10 +83,8 @@ namespace {
 
 // Runs sql with params on c and copies its rows after those of into (made
 // with the query's columns when null; else the columns must be the same).
-// The statement is finished before it returns. Returns the rows read; the
-// first column of the last one as an integer in lastKey.
-qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& params, std::shared_ptr<Rows>& into,
-                qint64* lastKey = nullptr)
+// The statement is finished before it returns. Returns the rows read.
+qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& params, std::shared_ptr<Rows>& into)
 {
     if (!c.isOpen()) closedError();
     sqlite3* h = c.handle();
@@ -141,7 +142,6 @@ qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& param
             rows.appendCell(t, t ? sqlite3_column_bytes(st, i) : 0);
         }
         ++count;
-        if (lastKey && n > 0) *lastKey = sqlite3_column_int64(st, 0);
     }
     if (rc != SQLITE_DONE) fail(h, rc);
     return count;
@@ -152,6 +152,7 @@ qint64 readRows(db::Connection& c, const QString& sql, const QVariantList& param
 void Recordset::open(db::Connection& c, const QString& sql, const QVariantList& params)
 {
     close();
+    source_ = sql;
     std::shared_ptr<Rows> rows;
     readRows(c, sql, params, rows);
     rows->finish();
@@ -173,25 +174,121 @@ void Recordset::append(db::Connection& c, const QString& sql, const QVariantList
     }
 }
 
-void Recordset::openSliced(db::Connection& c, const QString& sql, const QVariantList& params, qint64 sliceRows)
+namespace {
+
+// The first range of a sliced read, and the bounds of every later one. At
+// most kMaxKeys: a range of keys that gave no row may take little time,
+// the next one, where every key gives a row, must not take much more.
+constexpr qint64 kFirstKeys = 1000;
+constexpr qint64 kMinKeys = 16;
+constexpr qint64 kMaxKeys = 5000;
+// The same for counting the keys there are: a key costs much less there.
+constexpr qint64 kFirstCountKeys = 20000;
+constexpr qint64 kMaxCountKeys = 1000000;
+
+db::Statement prepared(db::Connection& c, const QString& sql)
+{
+    return c.prepare(sql.toUtf8().constData());
+}
+
+// Goes through the keys first..last of a table in ranges, each handed to
+// `range` (which returns the rows it found there), each range its own
+// statement. A range spans as many keys as the last one would have gone
+// through in kSliceMs (at most twice as many or a quarter as many as it had,
+// between kMinKeys and maxKeys), or fixedKeys when above zero. After a range
+// without rows the next one starts at the next key a row holds, so a gap in
+// the keys is stepped over at once.
+void walkKeys(db::Connection& c, const QString& table, const QString& key, qint64 first, qint64 last,
+              qint64 keys, qint64 maxKeys, qint64 fixedKeys, const std::function<qint64(qint64, qint64)>& range)
+{
+    using Clock = std::chrono::steady_clock;
+    if (fixedKeys > 0) keys = fixedKeys;
+    db::Statement next = prepared(c, QStringLiteral("Select min(%2) From %1 Where %2 > ?").arg(table, key));
+    for (qint64 lo = first;;) {
+        // lo + keys - 1, without passing the last key (nor overflowing).
+        const qint64 hi = quint64(last) - quint64(lo) < quint64(keys) ? last : lo + (keys - 1);
+        const auto t0 = Clock::now();
+        const qint64 n = range(lo, hi);
+        if (hi == last) return;
+        if (fixedKeys <= 0) {
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            const double factor = std::clamp(double(Recordset::kSliceMs) / std::max(ms, 0.25), 0.25, 2.0);
+            keys = std::clamp(qint64(double(keys) * factor), kMinKeys, maxKeys);
+        }
+        if (n > 0) {
+            lo = hi + 1;
+            continue;
+        }
+        next.bind(1, hi);
+        const bool ada = next.step() && !next.isNull(0);
+        lo = ada ? next.columnInt64(0) : 0;
+        next.reset();
+        if (!ada || lo > last) return;
+    }
+}
+
+// The rows of a table whose keys lie in first..last, counted range by range.
+qint64 countKeys(db::Connection& c, const QString& table, const QString& key, qint64 first, qint64 last)
+{
+    db::Statement st = prepared(c, QStringLiteral("Select count(*) From %1 Where %2 >= ? And %2 <= ?").arg(table, key));
+    qint64 sum = 0;
+    walkKeys(c, table, key, first, last, kFirstCountKeys, kMaxCountKeys, 0, [&](qint64 lo, qint64 hi) {
+        st.bind(1, lo);
+        st.bind(2, hi);
+        const qint64 n = st.step() ? st.columnInt64(0) : 0;
+        st.reset();
+        sum += n;
+        return n;
+    });
+    return sum;
+}
+
+}  // namespace
+
+bool Recordset::openSliced(db::Connection& c, const SliceKey& from, const QString& sql, const QVariantList& params,
+                           qint64 fixedKeys)
 {
     close();
-    if (sliceRows < 1) throw std::invalid_argument("a slice holds at least one row");
+    source_ = sql;
+    const QString table = QString::fromLatin1(from.table);
+    const QString key = QString::fromLatin1(from.key);
+
+    // The first and last key there are, and how many rows lie between them:
+    // the rows there when the read begins.
+    qint64 first = 0, last = 0;
+    bool any = false;
+    {
+        db::Statement st =
+            prepared(c, QStringLiteral("Select (Select min(%2) From %1), (Select max(%2) From %1)").arg(table, key));
+        st.step();
+        any = !st.isNull(0);
+        first = st.columnInt64(0);
+        last = st.columnInt64(1);
+    }
+    const qint64 there = any ? countKeys(c, table, key, first, last) : 0;
+
     std::shared_ptr<Rows> rows;
-    qint64 last = std::numeric_limits<qint64>::min();
-    for (;;) {
-        const qint64 before = last;
-        const qint64 n = readRows(c, sql, params + QVariantList{last, sliceRows}, rows, &last);
-        if (n < sliceRows) break;
-        // A key that does not grow would read the same slice for ever.
-        if (last <= before)
-            throw db::Error(db::ErrorNumber::StatementError, QStringLiteral("the slices' key does not grow"));
+    if (!any) {
+        // An empty range: the query's columns, no rows.
+        readRows(c, sql, params + QVariantList{qint64(1), qint64(0)}, rows);
+    } else {
+        walkKeys(c, table, key, first, last, kFirstKeys, kMaxKeys, fixedKeys, [&](qint64 lo, qint64 hi) {
+            return readRows(c, sql, params + QVariantList{lo, hi}, rows);
+        });
+    }
+
+    // Rows there at the start that are gone now: the list read is not the
+    // list that was asked for.
+    if (any && countKeys(c, table, key, first, last) != there) {
+        Pesan::Info(Pesan::kDataBerubah, QStringLiteral("Informasi"));
+        return false;
     }
     // The spare room is given back once, when the whole list is read.
     rows->finish();
     rows_ = rows;
     filling_ = std::move(rows);
     open_ = true;
+    return true;
 }
 
 void Recordset::close()

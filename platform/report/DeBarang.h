@@ -37,16 +37,34 @@ public:
     // recordset is closed, the query fails or its columns differ; the
     // recordset is then closed, so no part of a list is ever printed.
     void append(db::Connection& c, const QString& sql, const QVariantList& params = {});
-    // Opens a long list read by its key in slices, each slice its own
-    // statement, so the database's read lock is let go between slices and a
-    // till that stores meanwhile waits for one slice at most. sql's first
-    // column is the integer key and it ends in "key > ? Order By key Limit ?":
-    // after params come the last key read (at first the smallest there is)
-    // and sliceRows. A slice shorter than sliceRows is the last. The rows and
-    // their order are those of the query without the slicing. Throws as open.
-    static constexpr qint64 kSliceRows = 20000;
-    void openSliced(db::Connection& c, const QString& sql, const QVariantList& params = {},
-                    qint64 sliceRows = kSliceRows);
+    // Opens a long list read by the integer key of the table it is read from
+    // (`from`), in ranges of that key, each range its own statement, so the
+    // database's read lock is let go between them and a till that stores
+    // meanwhile waits for one range at most. sql ends in "key >= ? And
+    // key <= ? Order By key": after params come the first and last key of a
+    // range. Each range spans about as many keys as the last one read in
+    // kSliceMs (5,000 at most), so every statement
+    // is short whatever a row costs (a filter that keeps few rows, a slow
+    // workstation, a database on a network share); fixedKeys > 0 gives every
+    // range that many keys instead. Keys that no row holds are stepped over
+    // (after a range without rows, the next starts at the next key). The read
+    // covers the rows there when it begins (keys up to the largest then);
+    // the rows and their order are those of the query with that bound and
+    // without the ranges.
+    // Returns false when rows of `from` that were there when the read began
+    // are gone at its end (another workstation deleted them meanwhile; they
+    // are counted, in key ranges as short, before and after the read): the
+    // list would be partial, so the user is told that the data changed while
+    // printing and the recordset stays closed. Throws as open.
+    struct SliceKey {
+        const char* table;
+        const char* key;
+    };
+    static constexpr qint64 kSliceMs = 20;
+    [[nodiscard]] bool openSliced(db::Connection& c, const SliceKey& from, const QString& sql,
+                                  const QVariantList& params = {}, qint64 fixedKeys = 0);
+    // The query of the last open (the recordset's source), also once closed.
+    const QString& source() const { return source_; }
     // Closing a closed recordset does nothing.
     void close();
     // The rows of the last open; empty rows (the command's columns unknown)
@@ -55,6 +73,7 @@ public:
 
 private:
     QString command_;
+    QString source_;
     bool open_ = false;
     std::shared_ptr<const Rows> rows_ = std::make_shared<Rows>();
     std::shared_ptr<Rows> filling_;   // rows_ while rows may still be added

@@ -215,9 +215,10 @@ void LaporanProduk<Self, UiT>::CetakPencarian()
 }
 
 // Every product, or those matching polaCari, shown as the design's preview.
-// The rows are copied and the connection closed before the preview pages
-// them. Every design is wider than a portrait page, so every print is
-// landscape.
+// The rows are read by the products' key in ranges, so a till that stores
+// meanwhile waits for one short range at most, and copied; the connection is
+// closed before the preview pages them. Every design is wider than a portrait
+// page, so every print is landscape.
 template <class Self, class UiT>
 void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
 {
@@ -225,8 +226,11 @@ void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
     rpt::Recordset& rsCetak = rpt::DeBarang().byCommand(jenis_.perintah);
     try {
         if (jenis_.ujiHitung) {
-            rs = pencarian ? koneksi.query("Select count(*) From Barang Where nm_barang Like ?", {polaCari})
-                           : koneksi.query("Select count(*) From Barang");
+            // Whether there is a product at all: the first one found ends the
+            // test (a count would go through every name in one statement).
+            rs = pencarian
+                     ? koneksi.query("Select count(*) From (Select 1 From Barang Where nm_barang Like ? Limit 1)", {polaCari})
+                     : koneksi.query("Select count(*) From (Select 1 From Barang Limit 1)");
             if (rs.fields(0).toInt64() == 0) {
                 TutupKoneksi();
                 return;
@@ -238,9 +242,14 @@ void LaporanProduk<Self, UiT>::Cetak(bool pencarian)
             QString::fromLatin1(pencarian ? jenis_.kolomCetakCari : jenis_.kolomCetakSemua) +
             QStringLiteral(" From Barang Inner Join Kategori On Kategori.id_kategori = Barang.id_kategori"
                            " Inner Join Satuan On Satuan.id_satuan = Barang.id_satuan") +
-            (pencarian ? QStringLiteral(" Where Barang.nm_barang Like ?") : QString()) +
-            QStringLiteral(" Order By Barang.id_barang");
-        rsCetak.open(koneksi, sql, pencarian ? QVariantList{polaCari} : QVariantList{});
+            (pencarian ? QStringLiteral(" Where Barang.nm_barang Like ? And") : QStringLiteral(" Where")) +
+            QStringLiteral(" Barang.id_barang >= ? And Barang.id_barang <= ? Order By Barang.id_barang");
+        if (!rsCetak.openSliced(koneksi, {"Barang", "id_barang"}, sql,
+                                pencarian ? QVariantList{polaCari} : QVariantList{})) {
+            // Products deleted elsewhere while they were read: told, nothing shown.
+            TutupKoneksi();
+            return;
+        }
         // The other prints test that their own query gives a row: the rows
         // just read tell it without running the query twice.
         if (!jenis_.ujiHitung && rsCetak.rows()->rowCount() == 0) {

@@ -30,14 +30,15 @@ rpt::Recordset& buka(rpt::Recordset& rs, const QString& sql, const QVariantList&
     return rs;
 }
 
-// The same for a list that can hold every purchase: read by key in slices
-// (sql ends in "id_supply > ? Order By id_supply Limit ?"), so a save that
-// comes meanwhile waits for one slice at most.
-rpt::Recordset& bukaPerIrisan(rpt::Recordset& rs, const QString& sql, const QVariantList& params = {})
+// The same for a list that can hold every purchase: read by the purchases'
+// key in ranges (sql ends in "id_supply >= ? And id_supply <= ? Order By
+// id_supply"), so a save that comes meanwhile waits for one short range at
+// most. False when purchases were deleted elsewhere while they were read: the
+// user has been told, and nothing is to be shown.
+bool bukaPerIrisan(rpt::Recordset& rs, const QString& sql, const QVariantList& params = {})
 {
     if (rs.isOpen()) rs.close();
-    rs.openSliced(koneksi, sql, params);
-    return rs;
+    return rs.openSliced(koneksi, {"Supply", "id_supply"}, sql, params);
 }
 
 QString rupiah0(qint64 v)
@@ -99,7 +100,9 @@ void fReportPembelianProduk::CetakSemua()
     if (laporan::Hitung("Select count(*) From Supply") == 0) return;
     auto& rs = rpt::DeBarang().rsDaftarPembelian;
     TutupSetelahCetak tutup{rs};
-    bukaPerIrisan(rs, QLatin1String(kPilihDaftar) + QLatin1String("Where S1.id_supply > ? Order By S1.id_supply Limit ?"));
+    if (!bukaPerIrisan(rs, QLatin1String(kPilihDaftar) +
+                               QLatin1String("Where S1.id_supply >= ? And S1.id_supply <= ? Order By S1.id_supply")))
+        return;
     auto& r = rpt::Report(kDaftar);
     r.setLandscape();
     r.Show();
@@ -113,10 +116,12 @@ void fReportPembelianProduk::CetakPerSupplier()
     if (laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari}) == 0) return;
     auto& rs = rpt::DeBarang().rsDaftarPembelian;
     TutupSetelahCetak tutup{rs};
-    bukaPerIrisan(rs,
-                  QLatin1String(kPilihDaftar) +
-                      QLatin1String("Where S2.nm_supplier Like ? And S1.id_supply > ? Order By S1.id_supply Limit ?"),
-                  {polaCari});
+    if (!bukaPerIrisan(rs,
+                       QLatin1String(kPilihDaftar) +
+                           QLatin1String("Where S2.nm_supplier Like ? And S1.id_supply >= ? And S1.id_supply <= ? "
+                                         "Order By S1.id_supply"),
+                       {polaCari}))
+        return;
     auto& r = rpt::Report(kDaftar);
     r.setLandscape();
     r.Show();
@@ -180,10 +185,14 @@ void fReportPembelianProduk::CetakPerPeriode()
     if (!k.buka) return;
     auto& rs = rpt::DeBarang().rsDaftarPembelian;
     TutupSetelahCetak tutup{rs};
-    bukaPerIrisan(rs,
-                  QLatin1String(kPilihDaftar) +
-                      QLatin1String("Where S1.tgl_nota Between ? And ? And S1.id_supply > ? Order By S1.id_supply Limit ?"),
-                  {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
+    // "+": the period is tested on each purchase of a range, never looked up
+    // through an index on tgl_nota.
+    if (!bukaPerIrisan(rs,
+                       QLatin1String(kPilihDaftar) +
+                           QLatin1String("Where +S1.tgl_nota Between ? And ? And S1.id_supply >= ? And S1.id_supply <= ? "
+                                         "Order By S1.id_supply"),
+                       {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())}))
+        return;
     auto& r = rpt::Report(kDaftar);
     r.setCaption(kSection2, QStringLiteral("Label16"), QStringLiteral("Daftar Pembelian Produk Per Periode"));
     r.setCaption(kSection2, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));

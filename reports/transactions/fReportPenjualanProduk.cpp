@@ -71,8 +71,10 @@ gui::ListModel::Row barisDetail(const db::Statement& st)
 }  // namespace
 
 const char* const fReportPenjualanProduk::kPilihDaftar = PILIH_DAFTAR;
+// The list prints read the sales by key, each sale's customer by its key (the
+// cross join keeps that order also when a print filters on the customer).
 const char* const fReportPenjualanProduk::kPilihCetak =
-    KOLOM_CETAK "From Sales S Inner Join Customer C On C.id_customer = S.id_customer ";
+    KOLOM_CETAK "From Sales S Cross Join Customer C On C.id_customer = S.id_customer ";
 const char* const fReportPenjualanProduk::kPilihCetakPerPelanggan =
     KOLOM_CETAK "From Customer C Cross Join Sales S On S.id_customer = C.id_customer ";
 const char* const fReportPenjualanProduk::kKepalaNota =

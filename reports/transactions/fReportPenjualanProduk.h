@@ -34,7 +34,7 @@ public:
 
     // The sales lists' select list and join; the list prints read the same
     // columns (tgl_jual there in the form the list shows), the customer's
-    // print from the matching customers on.
+    // print of few sales from the matching customers on.
     static const char* const kPilihDaftar;
     static const char* const kPilihCetak;
     static const char* const kPilihCetakPerPelanggan;

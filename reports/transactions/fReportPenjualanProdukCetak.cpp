@@ -7,6 +7,9 @@
 #include "platform/report/DeBarang.h"
 #include "reports/transactions/fReportPenjualanProduk.h"
 
+#include <array>
+#include <optional>
+
 using namespace Module1;
 
 namespace {
@@ -21,26 +24,41 @@ QString RupiahNota(qint64 v)
 }
 
 // A command's recordset, open for one print: closed again on every way out.
-// A list that can hold every sale is read by key in slices (sql then ends in
-// "id_sales > ? Order By id_sales Limit ?"), so a till that stores a sale
-// while it is read waits for one slice at most.
+// A list that can hold every sale is read by the sales' key in ranges (sql
+// then ends in "id_sales >= ? And id_sales <= ? Order By id_sales"), so a till
+// that stores a sale while it is read waits for one short range at most.
 class BukaRecordset {
 public:
-    enum Baca { Sekaligus, PerIrisan };
-    BukaRecordset(rpt::Recordset& rs, const QString& sql, const QVariantList& params, Baca baca = Sekaligus)
+    BukaRecordset(rpt::Recordset& rs, const QString& sql, const QVariantList& params) : rs_(rs)
+    {
+        if (rs_.isOpen()) rs_.close();
+        rs_.open(koneksi, sql, params);
+    }
+    BukaRecordset(rpt::Recordset& rs, const rpt::Recordset::SliceKey& dari, const QString& sql,
+                  const QVariantList& params)
         : rs_(rs)
     {
         if (rs_.isOpen()) rs_.close();
-        if (baca == PerIrisan) rs_.openSliced(koneksi, sql, params);
-        else rs_.open(koneksi, sql, params);
+        terbuka = rs_.openSliced(koneksi, dari, sql, params);
     }
     ~BukaRecordset() { rs_.close(); }
     BukaRecordset(const BukaRecordset&) = delete;
     BukaRecordset& operator=(const BukaRecordset&) = delete;
 
+    // False when sales were deleted elsewhere while they were read: the user
+    // has been told, and nothing is to be shown.
+    bool terbuka = true;
+
 private:
     rpt::Recordset& rs_;
 };
+
+const rpt::Recordset::SliceKey kPenjualan{"Sales", "id_sales"};
+
+// A customer search whose customers have at most this many sales is read
+// through the customer index by one statement: a short one. Beyond it, every
+// sale is gone through by key in ranges.
+constexpr qint64 kPelangganLewatIndeks = 2000;
 
 // The sales list's columns for the list design, with this filter and order.
 QString DaftarCetak(const char* sisa, const char* pilih = fReportPenjualanProduk::kPilihCetak)
@@ -95,19 +113,35 @@ void fReportPenjualanProduk::CetakSemua()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where S.id_sales > ? Order By S.id_sales Limit ?"), {},
-                     BukaRecordset::PerIrisan);
+    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, kPenjualan,
+                     DaftarCetak("Where S.id_sales >= ? And S.id_sales <= ? Order By S.id_sales"), {});
+    if (!rs.terbuka) return;
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
 
+// The sales of the matching customers. Few: from those customers on, through
+// the customer index. Many: from the sales by key, each sale's customer by its
+// key; a range read at a time stays short however few of its sales match.
 void fReportPenjualanProduk::CetakPerPelanggan()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    // One statement from the matching customers on: read by key slices
-    // through the customer index, every slice would look up the remaining
-    // sales again.
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, DaftarCetak("Where C.nm_customer Like ? Order By S.id_sales", fReportPenjualanProduk::kPilihCetakPerPelanggan), {polaCari});
+    const bool sedikit =
+        laporan::Hitung("Select count(*) From (Select 1 From Customer C Cross Join Sales S On S.id_customer = C.id_customer "
+                        "Where C.nm_customer Like ? Limit ?)",
+                        {polaCari, kPelangganLewatIndeks + 1}) <= kPelangganLewatIndeks;
+    auto& rsDaftar = rpt::DeBarang().rsDaftarPenjualan;
+    std::optional<BukaRecordset> rs;
+    if (sedikit) {
+        rs.emplace(rsDaftar,
+                   DaftarCetak("Where C.nm_customer Like ? Order By S.id_sales", fReportPenjualanProduk::kPilihCetakPerPelanggan),
+                   QVariantList{polaCari});
+    } else {
+        rs.emplace(rsDaftar, kPenjualan,
+                   DaftarCetak("Where C.nm_customer Like ? And S.id_sales >= ? And S.id_sales <= ? Order By S.id_sales"),
+                   QVariantList{polaCari});
+    }
+    if (!rs->terbuka) return;
     Tampilkan(rpt::Report(QStringLiteral("CetakDaftarPenjualan")));
 }
 
@@ -161,10 +195,14 @@ void fReportPenjualanProduk::CetakPerPeriode()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan,
-                     DaftarCetak("Where S.tgl_jual Between ? And ? And S.id_sales > ? Order By S.id_sales Limit ?"),
-                     {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())},
-                     BukaRecordset::PerIrisan);
+    // "+": the period is tested on each sale of a range, never looked up
+    // through an index on tgl_jual (which would read the period's sales one
+    // by one, in date order, for every range).
+    BukaRecordset rs(rpt::DeBarang().rsDaftarPenjualan, kPenjualan,
+                     DaftarCetak("Where +S.tgl_jual Between ? And ? And S.id_sales >= ? And S.id_sales <= ? "
+                                 "Order By S.id_sales"),
+                     {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
+    if (!rs.terbuka) return;
     rpt::DataReport& r = rpt::Report(QStringLiteral("CetakDaftarPenjualan"));
     r.setCaption(kSection2, QStringLiteral("Label16"), QStringLiteral("Daftar Penjualan Produk Per Periode"));
     r.setCaption(kSection2, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));

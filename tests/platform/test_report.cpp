@@ -2,6 +2,7 @@
 // data environment, pagination (page counts, page numbers, a print's own
 // captions), the formats, and the preview with its printing.
 #include "core/Module1.h"
+#include "core/Pesan.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
 #include "platform/report/Pagination.h"
@@ -18,6 +19,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 using namespace Module1;
 
@@ -331,8 +334,11 @@ private Q_SLOTS:
     {
         test::Fixture fx;
         isiPembelian(fx, 40);
-        // Gaps in the keys: a slice ends at the last key read, not at a count.
+        // Gaps in the keys, one of them beyond 32 bits: a range starts at the
+        // next key there is, never walking the gap key by key.
         fx.db().execute("Delete From Supply Where id_supply In (3, 20, 21, 40)");
+        fx.db().execute("Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier) "
+                        "Values (5000000000, 'N41', '2026-08-04 08:00:00', 1)");
         const QString pilih = QStringLiteral(
             "Select S.id_supply, S.no_nota, S.tgl_nota, P.nm_supplier, S.total_tagihan, S.sudah_bayar, S.kurang_bayar "
             "From Supply S Inner Join Supplier P On P.id_supplier = S.id_supplier ");
@@ -358,12 +364,14 @@ private Q_SLOTS:
                     nilai);
             const auto sekaligus = rs.rows();
             rs.close();
-            // Slices of one row, of a few, ending on the last row, and larger than the list.
-            for (qint64 irisan : {1, 7, 12, 36, 37, 1000}) {
-                rs.openSliced(koneksi, pilih + QStringLiteral("Where ") + syarat +
-                                           QStringLiteral("S.id_supply > ? Order By S.id_supply Limit ?"),
-                              nilai, irisan);
+            // Ranges of one key, of a few, ending on the last key, larger than
+            // the list, and sized by time as the prints read.
+            for (qint64 irisan : {1, 7, 12, 36, 37, 1000, 0}) {
+                const QString sql = pilih + QStringLiteral("Where ") + syarat +
+                                    QStringLiteral("S.id_supply >= ? And S.id_supply <= ? Order By S.id_supply");
+                QVERIFY(rs.openSliced(koneksi, {"Supply", "id_supply"}, sql, nilai, irisan));
                 QVERIFY(rs.isOpen());
+                QCOMPARE(rs.source(), sql);
                 const auto rows = rs.rows();
                 rs.close();
                 QCOMPARE(rows->columns(), sekaligus->columns());
@@ -373,14 +381,13 @@ private Q_SLOTS:
                 QCOMPARE(halaman(rows), halaman(sekaligus));
             }
         }
-
-        // A key that does not grow would read the first slice for ever.
-        QVERIFY_THROWS_EXCEPTION(
-            db::Error, rs.openSliced(koneksi,
-                                     QStringLiteral("Select 1 As id_supply, no_nota From Supply Where id_supply > ? "
-                                                    "Order By id_supply Limit ?"),
-                                     {}, 5));
-        QVERIFY(!rs.isOpen());
+        // An empty table: the columns, no rows.
+        QVERIFY(rs.openSliced(koneksi, {"Sales", "id_sales"},
+                              QStringLiteral("Select id_sales, no_nota From Sales Where id_sales >= ? And id_sales <= ? "
+                                             "Order By id_sales")));
+        QCOMPARE(rs.rows()->rowCount(), 0);
+        QCOMPARE(rs.rows()->columns(), (QStringList{"id_sales", "no_nota"}));
+        rs.close();
 
         // Rows of another query added after those read: in order, each query its own statement.
         rs.open(koneksi, pilih + QStringLiteral("Where S.id_supply <= ? Order By S.id_supply"), {qint64(10)});
@@ -390,14 +397,14 @@ private Q_SLOTS:
             const auto rows = rs.rows();
             QStringList nota;
             for (qint64 r = 0; r < rows->rowCount(); ++r) nota << rows->value(r, 1);
-            QCOMPARE(nota.join(QLatin1Char(' ')), QStringLiteral("N1 N2 N4 N5 N6 N7 N8 N9 N10 N39 N38 N37 N36"));
+            QCOMPARE(nota.join(QLatin1Char(' ')), QStringLiteral("N1 N2 N4 N5 N6 N7 N8 N9 N10 N41 N39 N38 N37 N36"));
             // Rows handed to a print do not change under it.
             QVERIFY_THROWS_EXCEPTION(std::logic_error, rs.append(koneksi, pilih));
-            QCOMPARE(rows->rowCount(), 13);
+            QCOMPARE(rows->rowCount(), 14);
         }
         // Other columns, or a failing query: nothing half-added stays open.
         rs.append(koneksi, pilih + QStringLiteral("Where S.id_supply = 11"));
-        QCOMPARE(rs.rows()->rowCount(), 14);
+        QCOMPARE(rs.rows()->rowCount(), 15);
         QVERIFY_THROWS_EXCEPTION(db::Error, rs.append(koneksi, QStringLiteral("Select id_supply, no_nota From Supply")));
         QVERIFY(!rs.isOpen());
         QCOMPARE(rs.rows()->rowCount(), 0);
@@ -408,6 +415,77 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(db::Error, rs.append(koneksi, pilih));
         TutupKoneksi();
         QVERIFY(fx.messages.empty());
+    }
+
+    // Another workstation changes the purchases between the first range read
+    // and the second: rows that were there at the start and are gone at the
+    // end leave nothing to print and the user is told; rows added or changed
+    // meanwhile do not.
+    void aSlicedReadThatLosesRowsIsToldAndShowsNothing_data()
+    {
+        QTest::addColumn<QString>("lain");
+        QTest::addColumn<bool>("utuh");
+        QTest::addColumn<QString>("nota");
+        QTest::newRow("a purchase not read yet deleted") << "Delete From Supply Where id_supply = 30" << false << "";
+        QTest::newRow("a purchase read already deleted") << "Delete From Supply Where id_supply = 5" << false << "";
+        QTest::newRow("every purchase deleted (a reset)") << "Delete From Supply" << false << "";
+        QTest::newRow("a purchase stored") << "Insert Into Supply (no_nota, id_supplier) Values ('BARU', 1)" << true
+                                           << "N1 .. N40";
+        QTest::newRow("a purchase not read yet changed")
+            << "Update Supply Set no_nota = 'UBAH' Where id_supply = 30" << true << "N1 .. N29 UBAH N31 .. N40";
+    }
+    void aSlicedReadThatLosesRowsIsToldAndShowsNothing()
+    {
+        QFETCH(QString, lain);
+        QFETCH(bool, utuh);
+        QFETCH(QString, nota);
+        test::Fixture fx;
+        isiPembelian(fx, 40);
+        const QString sql = QStringLiteral("Select id_supply, no_nota From Supply Where id_supply >= ? And id_supply <= ? "
+                                           "Order By id_supply");
+        QVERIFY(BukaKoneksi());
+        // The other workstation acts when the second range's statement starts,
+        // holding no lock yet.
+        struct Jejak {
+            QByteArray sql;
+            int irisan = 0;
+            std::function<void()> lain;
+        } jejak{sql.toUtf8(), 0, [&] { fx.db().execute(lain.toUtf8().constData()); }};
+        sqlite3_trace_v2(
+            koneksi.handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* ctx, void*, void* x) {
+                auto* j = static_cast<Jejak*>(ctx);
+                if (j->sql == static_cast<const char*>(x) && ++j->irisan == 2) j->lain();
+                return 0;
+            },
+            &jejak);
+        auto& rs = rpt::DeBarang().rsDaftarPembelian;
+        QCOMPARE(rs.openSliced(koneksi, {"Supply", "id_supply"}, sql, {}, 10), utuh);
+        QVERIFY(jejak.irisan >= 2);   // the other workstation did act
+        TutupKoneksi();
+        QCOMPARE(rs.isOpen(), utuh);
+        if (!utuh) {
+            QCOMPARE(fx.messageTexts(), QStringList{Pesan::kDataBerubah});
+            QCOMPARE(fx.messages[0].title, QStringLiteral("Informasi"));
+            QCOMPARE(fx.messages[0].icon, gui::Icon::Information);
+            QCOMPARE(rs.rows()->rowCount(), 0);
+            return;
+        }
+        QVERIFY(fx.messages.empty());
+        QStringList semua;
+        for (qint64 r = 0; r < rs.rows()->rowCount(); ++r) semua << rs.rows()->value(r, 1);
+        rs.close();
+        // Runs of numbers written short: N1 .. N40.
+        QStringList ringkas;
+        for (qsizetype i = 0; i < semua.size();) {
+            qsizetype j = i;
+            while (j + 1 < semua.size() && semua[j + 1] == QStringLiteral("N%1").arg(semua[j].mid(1).toInt() + 1) &&
+                   semua[j].startsWith(QLatin1Char('N')))
+                ++j;
+            ringkas << (j > i ? semua[i] + QStringLiteral(" .. ") + semua[j] : semua[i]);
+            i = j + 1;
+        }
+        QCOMPARE(ringkas.join(QLatin1Char(' ')), nota);
     }
 
     void aPrintsCaptionsHoldForThatPrintOnly()

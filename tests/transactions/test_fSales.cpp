@@ -2,6 +2,7 @@
 // invoice number, the lines and their tests, the payment, the save with its
 // refusals and failures, and the receipt as printed.
 #include "core/Module1.h"
+#include "core/Pesan.h"
 #include "masterdata/fBarang.h"
 #include "masterdata/fCustomer.h"
 #include "masterdata/fHarga.h"
@@ -18,6 +19,8 @@
 #include <QClipboard>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include <optional>
 
 using namespace Module1;
 
@@ -571,6 +574,7 @@ private Q_SLOTS:
         QTest::newRow("the second product removed meanwhile") << "produk";
         QTest::newRow("the second product sold meanwhile below its line") << "stok";
         QTest::newRow("the database fails half way") << "database";
+        QTest::newRow("the database locked past the waiting time") << "kunci";
     }
     void aFailedSaveLeavesNoTrace()
     {
@@ -584,11 +588,23 @@ private Q_SLOTS:
         tambahBaris(fx, f, "Sabun", "3");
         bayar(f, "2000000");
         const QStringList stokAwal = stok(fx);
+        // Another workstation reading (a long report, say) holds the database
+        // past the waiting time, shortened here.
+        const int tungguAsli = db::busyTimeout();
+        struct Pulihkan {
+            int ms;
+            ~Pulihkan() { db::setBusyTimeout(ms); }
+        } pulihkan{tungguAsli};
+        std::optional<db::Statement> baca;
         if (sebab == "produk") {
             fx.db().execute("Delete From Barang Where id_barang = ?", {t.garam});
         } else if (sebab == "stok") {
             // Another till sold one of the 2,5 since the line of 2 was added.
             fx.db().execute("Update Barang Set stok = 1.5 Where id_barang = ?", {t.garam});
+        } else if (sebab == "kunci") {
+            db::setBusyTimeout(300);
+            baca.emplace(fx.db().prepare("Select id_barang From Barang"));
+            QVERIFY(baca->step());
         } else {
             fx.db().execute("Create Trigger rusak Before Insert On Detail_Sales "
                             "When new.id_barang = " + QByteArray::number(t.sabun) +
@@ -611,6 +627,10 @@ private Q_SLOTS:
             QCOMPARE(fx.messages[1].icon, gui::Icon::Exclamation);
             QCOMPARE(f.ui.ListView1->selectedRow(), 1);
             QCOMPARE(test::focusName(&f), QStringLiteral("ListView1"));
+        } else if (sebab == "kunci") {
+            QCOMPARE(fx.messages[1].text, Pesan::kDatabaseSibuk);
+            QCOMPARE(fx.messages[1].title, QStringLiteral("Informasi"));
+            QCOMPARE(fx.messages[1].icon, gui::Icon::Information);
         } else {
             QVERIFY2(fx.messages[1].text.startsWith("Penyimpanan Data Penjualan GAGAL!\rNomor Error : "),
                      qPrintable(fx.messages[1].text));
@@ -630,9 +650,11 @@ private Q_SLOTS:
 
         // Mended: the sale goes through.
         fx.messages.clear();
-        if (sebab != "database") {
+        if (sebab == "produk" || sebab == "stok") {
             QTest::keyClick(f.ui.ListView1, Qt::Key_Return);   // picks the selected line
             tekan(f, Qt::Key_F5);
+        } else if (sebab == "kunci") {
+            baca.reset();
         } else {
             fx.db().execute("Drop Trigger rusak");
         }
@@ -640,7 +662,7 @@ private Q_SLOTS:
         tekan(f, Qt::Key_F7);
         QCOMPARE(fx.lastMessage(), QStringLiteral("Data telah disimpan!"));
         QCOMPARE(fx.count("Sales"), qint64(1));
-        QCOMPARE(fx.count("Detail_Sales"), qint64(sebab == "database" ? 3 : 2));
+        QCOMPARE(fx.count("Detail_Sales"), qint64(sebab == "database" || sebab == "kunci" ? 3 : 2));
         QCOMPARE(fx.printed.size(), size_t(1));
     }
 

@@ -3,6 +3,7 @@
 // from the database file: line entry and totals, the save of a new and of a
 // changed purchase (one transaction; stock by the difference), its refusals,
 // the closing question and the editors behind the access check.
+#include "core/Pesan.h"
 #include "masterdata/fBarang.h"
 #include "masterdata/fHarga.h"
 #include "masterdata/fSupplier.h"
@@ -14,6 +15,8 @@
 #include <QDateTimeEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <optional>
 
 using namespace Module1;
 using namespace test;
@@ -825,6 +828,42 @@ private Q_SLOTS:
         QCOMPARE(fx.lastMessage(), kBerhasil);
         QCOMPARE((QList<double>{stok(fx, toko.kopi), stok(fx, toko.teh), stok(fx, toko.beras)}),
                  (QList<double>{10, 4.5, 41}));
+    }
+
+    // Another workstation holds the database past the waiting time (a long
+    // report, say; the wait is shortened here): the save says the database is
+    // busy, stores nothing and keeps the purchase; once the database is free
+    // the same save goes through.
+    void aSaveLockedPastTheWaitIsToldAndKept()
+    {
+        Fixture fx;
+        TokoPembelian toko(fx);
+        fSupply& f = bukaSupply(fx);
+        struct Pulihkan {
+            int ms;
+            ~Pulihkan() { db::setBusyTimeout(ms); }
+        } pulihkan{db::busyTimeout()};
+        db::setBusyTimeout(300);
+        std::optional<db::Statement> baca(fx.db().prepare("Select id_barang From Barang"));
+        QVERIFY(baca->step());
+        isiPembelian(fx, f, "K-1", "sumber", {{"kopi", "1", "100"}, {"teh", "2", "200"}});
+        fx.messages.clear();
+        bayar(f, "300");
+        QCOMPARE(fx.messageTexts(), QStringList{Pesan::kDatabaseSibuk});
+        QCOMPARE(fx.messages[0].title, QStringLiteral("Informasi"));
+        QCOMPARE(fx.count("Supply") + fx.count("Detail_Supply"), qint64(0));
+        QCOMPARE(stok(fx, toko.kopi), 10.0);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("K-1"));
+        QCOMPARE(kolom(f.ui.ListView1, 0), (QStringList{"Kopi", "Teh"}));
+        QCOMPARE(f.idSupply, qint64(0));
+
+        baca.reset();
+        fx.messages.clear();
+        tekan(f, Qt::Key_F7);
+        QCOMPARE(fx.messageTexts(), QStringList{kBerhasil});
+        QCOMPARE(fx.count("Supply"), qint64(1));
+        QCOMPARE(fx.count("Detail_Supply"), qint64(2));
+        QCOMPARE(stok(fx, toko.kopi), 11.0);
     }
 
     void closingAsksEveryWay_data()
