@@ -1,32 +1,50 @@
-// The purchase report on a large shop's database (100,000 stored purchases):
-// "Tampilkan Semua" and "&Cari!" to the filled list with its count and its
-// total (events processed), beside the same queries run bare on SQLCipher:
-// open the file, step over every row of the list query reading its fields,
-// close; open, count and sum, close (the window opens the connection once for
-// the list and once for the total). Also the same bare queries on a
-// connection kept open. Runs alternate window and bare queries, so a busy
-// machine slows both alike; the figures are medians.
+// The purchase lists on a large shop's database (`purchases` stored
+// purchases of 1 to 20 lines, 100,000 by default):
+// - the purchase report, the payables report and the saved-purchase list,
+//   each opened (every purchase, or every unpaid one, listed with its count
+//   and total) to its first screen painted, beside the bare count, total and
+//   one screen of rows on one opening of the file; the heap each holds beside
+//   the same window on an empty database; any screen of its list reached
+//   (scrolled to and painted);
+// - the purchase report's "Tampilkan Semua" and "&Cari!" to the filled list
+//   with its count and its total (events processed), beside the same queries
+//   run bare on SQLCipher: open the file, step over every row of the list
+//   query reading its fields, close; open, count and sum, close (the window
+//   once opened the connection once for the list and once for the total).
+//   Also the same bare queries on a connection kept open.
+// Runs alternate window and bare queries, so a busy machine slows both alike;
+// the figures are medians.
 //
-//   bench_laporan_pembelian [runs]
+//   bench_laporan_pembelian [runs] [purchases] [folder]
+// A folder that already holds a filled database is used as it is (and kept),
+// so the slow generation runs once a size.
 #include "bench/IsiPembelian.h"
 #include "bench/IsiToko.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "core/Setup.h"
 #include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
+#include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
+#include "transactions/fDaftarSupply.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -51,9 +69,29 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-const char* const kDaftar =
-    "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, "
-    "S1.kurang_bayar From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier Order By S1.id_supply";
+// Heap in use, in MB (what the program holds, whether or not the allocator
+// has given freed memory back to the system), large blocks the allocator
+// maps on their own included.
+double heapMB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / 1e6;
+}
+
+// Resident memory, in MB.
+double rssMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+#define KOLOM                                                                                         \
+    "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, " \
+    "S1.kurang_bayar "
+#define DARI "From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
 
 sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
 {
@@ -63,40 +101,90 @@ sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
     return h;
 }
 
-// The list query, every row stepped over and its fields read; the row count.
-qint64 daftar(sqlite3* h)
+// One statement with text values bound, stepped to its end with every field
+// read; the first field of the last row, and the rows in *rows.
+qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {}, qint64* rows = nullptr)
 {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, kDaftar, -1, &st, nullptr);
-    qint64 rows = 0, sum = 0;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
+        return 0;
+    }
+    for (size_t i = 0; i < nilai.size(); ++i)
+        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
+    qint64 v = 0, n = 0, bytes = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        sum += sqlite3_column_int64(st, 0);
-        for (int c : {1, 2, 3}) {
+        v = sqlite3_column_int64(st, 0);
+        for (int c = 1; c < sqlite3_column_count(st); ++c) {
             sqlite3_column_text(st, c);
-            sum += sqlite3_column_bytes(st, c);
+            bytes += sqlite3_column_bytes(st, c);
         }
-        for (int c : {4, 5, 6}) sum += sqlite3_column_int64(st, c);
-        ++rows;
+        ++n;
     }
     sqlite3_finalize(st);
-    if (sum == 0) std::fprintf(stderr, "nothing read\n");
+    if (rows) *rows = n;
+    return v + (bytes & 0);
+}
+
+// A window of the purchase lists: how it is opened, its list, and the bare
+// statements its first screen stands for, on one opening of the file: a
+// count, the total, one screen of rows. The count is that of the table (as
+// the sales report's benchmark counts) or that of the rows the list holds
+// (the purchases whose supplier row exists: what the count line says).
+struct Jendela {
+    const char* nama;
+    std::function<gui::Form*()> buka;
+    std::function<gui::ListView*(gui::Form*)> daftar;
+    std::function<QString(gui::Form*)> keterangan;
+    const char* hitungTabel;
+    const char* hitungDaftar;
+    std::vector<const char*> bare;
+};
+
+void tutup(gui::Form* w)
+{
+    w->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// Shown at 1000 x 700 as a window of its own, its list painted.
+template <class F>
+F* tampil()
+{
+    F* w = &F::instance();
+    w->resize(1000, 700);
+    w->showStandalone();
+    QApplication::processEvents();
+    return w;
+}
+
+// A search of the purchase report as the window once ran it, bare: the list
+// (its test, then its rows) on one opening, the total (its test, then the
+// amount) on another.
+struct Cari {
+    const char* nama;
+    int mode;
+    QString kata;
+    const char* ujiDaftar;
+    const char* daftar;
+    const char* ujiTotal;
+    const char* total;
+};
+
+qint64 bareCari(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const Cari& c,
+                const std::vector<QByteArray>& nilai)
+{
+    qint64 rows = 0;
+    sqlite3* h = tetap ? tetap : openRaw(path, key);
+    if (!c.ujiDaftar || jalankan(h, c.ujiDaftar, nilai) > 0) jalankan(h, c.daftar, nilai, &rows);
+    if (!tetap) {
+        sqlite3_close(h);
+        h = openRaw(path, key);
+    }
+    if (jalankan(h, c.ujiTotal, nilai) > 0) jalankan(h, c.total, nilai);
+    if (!tetap) sqlite3_close(h);
     return rows;
-}
-
-qint64 scalar(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
-    const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
-    sqlite3_finalize(st);
-    return v;
-}
-
-// The total: the test that decides, then the sum.
-qint64 total(sqlite3* h)
-{
-    if (scalar(h, "Select Exists (Select 1 From Supply)") == 0) return 0;
-    return scalar(h, "Select Sum(total_tagihan) From Supply");
 }
 
 }  // namespace
@@ -105,25 +193,49 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gui::Application app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int jumlah = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100000;
     Pesan::InstallErrorReporter();
     gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
         std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
         return gui::Answer::Ok;
     });
 
-    QTemporaryDir dir;
-    auto g0 = Clock::now();
-    bench::SiapkanToko(dir.path());
-    {
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString dir;
+    if (argc > 3) {
+        dir = QString::fromLocal8Bit(argv[3]);
+        QDir().mkpath(dir);
+    } else {
+        tmp = std::make_unique<QTemporaryDir>();
+        dir = tmp->path();
+    }
+    double genS = 0;
+    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
+        Home::setDir(dir);
+    } else {
+        const auto g0 = Clock::now();
+        bench::SiapkanToko(dir);
         db::Connection c;
         c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPembelian(c, 100000);
+        bench::IsiPembelian(c, jumlah);
+        genS = msSince(g0) / 1000;
     }
-    const double genS = msSince(g0) / 1000;
 
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
+    const qint64 nSupply = Module1::koneksi.scalar("Select count(*) From Supply");
+    const qint64 nHutang = Module1::koneksi.scalar("Select count(*) From Supply Where kurang_bayar <> 0");
+    // One supplier's full name, an invoice number from the middle, the
+    // period of the last year.
+    QString satuSupplier, nota;
+    {
+        db::Statement st = Module1::koneksi.prepare("Select nm_supplier From Supplier Where id_supplier = 1234");
+        if (st.step()) satuSupplier = st.columnText(0);
+        db::Statement n = Module1::koneksi.prepare("Select no_nota From Supply Where id_supply = ?");
+        n.bind(1, nSupply / 2);
+        if (n.step()) nota = n.columnText(0);
+    }
     Module1::TutupKoneksi();
     QByteArray salt;
     {
@@ -133,48 +245,156 @@ int main(int argc, char** argv)
     }
     const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
 
-    fReportPembelianProduk& f = fReportPembelianProduk::instance();
-    f.resize(1000, 700);
-    f.showStandalone();   // loads, activates: every purchase listed once
-    QApplication::processEvents();
-    f.ui.Combo1->setCurrentIndex(0);
-    f.Combo1_Click();
+    std::printf("database: %lld purchases (%lld unpaid), %.0f MB%s; runs %d\n", nSupply, nHutang,
+                double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
+                genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "", runs);
 
-    std::vector<double> win, bare, warm, ratio;
-    qint64 n = 0, jumlah = 0;
-    sqlite3* w = openRaw(path, key);
-    for (int i = 0; i < runs; ++i) {
-        win.push_back(timeMs([&] {
-            f.ui.Command1->click();
-            QApplication::processEvents();
-        }));
-        bare.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
-            n = daftar(h);
-            sqlite3_close(h);
-            h = openRaw(path, key);
-            jumlah = total(h);
-            sqlite3_close(h);
-        }));
-        warm.push_back(timeMs([&] {
-            daftar(w);
-            total(w);
-        }));
-        ratio.push_back(win.back() / bare.back());
+    // ---- each window opened to its first screen
+    const std::vector<Jendela> jendela{
+        {"purchase report",
+         [] { return static_cast<gui::Form*>(tampil<fReportPembelianProduk>()); },
+         [](gui::Form* w) { return static_cast<fReportPembelianProduk*>(w)->ui.ListView1; },
+         [](gui::Form* w) {
+             auto* f = static_cast<fReportPembelianProduk*>(w);
+             return f->ui.Label8->text() + QStringLiteral(", ") + f->ui.Text2->text();
+         },
+         "Select count(*) From Supply", "Select count(*) " DARI,
+         {"Select Sum(total_tagihan) From Supply", KOLOM DARI "Order By S1.id_supply Limit 40"}},
+        {"payables report",
+         [] { return static_cast<gui::Form*>(tampil<fReportHutang>()); },
+         [](gui::Form* w) { return static_cast<fReportHutang*>(w)->ui.ListView1; },
+         [](gui::Form* w) { return static_cast<fReportHutang*>(w)->ui.Text2->text(); },
+         "Select count(*) From Supply Where kurang_bayar <> 0", "Select count(*) " DARI "Where S1.kurang_bayar <> 0",
+         {"Select Sum(kurang_bayar) From Supply", KOLOM DARI "Where S1.kurang_bayar <> 0 Order By S1.id_supply Limit 40"}},
+        {"saved-purchase list",
+         [] { return static_cast<gui::Form*>(tampil<fDaftarSupply>()); },
+         [](gui::Form* w) { return static_cast<fDaftarSupply*>(w)->ui.ListView1; },
+         [](gui::Form*) { return QString(); },
+         "Select count(*) From Supply", "Select count(*) " DARI,
+         {KOLOM ", S1.id_supplier " DARI "Order By S1.id_supply Limit 40"}},
+    };
+    std::printf("opening to the first screen, medians: the window (ms; on an empty database), the bare statements "
+                "with the table's count and with the list's (ms; window / bare), the heap the window holds (MB; on an "
+                "empty database), resident memory it adds (MB), any screen of the list reached (ms median, max), rows\n");
+    for (const Jendela& j : jendela) {
+        // The same window on an empty database first (once to warm up, then
+        // measured), for the heap the window holds without rows.
+        double heapKosong = 0, msKosong = 0;
+        {
+            QTemporaryDir kosong;
+            Setup::layOutHome(kosong.path());
+            Home::setDir(kosong.path());
+            for (int i = 0; i < 2; ++i) {
+                malloc_trim(0);
+                const double h0 = heapMB();
+                gui::Form* w = nullptr;
+                msKosong = timeMs([&] {
+                    w = j.buka();
+                    j.daftar(w)->viewport()->repaint();
+                });
+                heapKosong = heapMB() - h0;
+                tutup(w);
+            }
+            Home::setDir(dir);
+        }
+        std::vector<double> bukaMs, bukaBare, bukaBareDaftar;
+        double heap = 0, rss = 0;
+        gui::Form* w = nullptr;
+        for (int i = 0; i < runs; ++i) {
+            malloc_trim(0);
+            const double h0 = heapMB(), r0 = rssMB();
+            bukaMs.push_back(timeMs([&] {
+                w = j.buka();
+                j.daftar(w)->viewport()->repaint();
+            }));
+            heap = heapMB() - h0;
+            rss = rssMB() - r0;
+            if (i + 1 < runs) tutup(w);
+            for (auto [hitung, ms] : {std::pair{j.hitungTabel, &bukaBare}, std::pair{j.hitungDaftar, &bukaBareDaftar}})
+                ms->push_back(timeMs([&] {
+                    sqlite3* h = openRaw(path, key);
+                    jalankan(h, hitung);
+                    for (const char* sql : j.bare) jalankan(h, sql);
+                    sqlite3_close(h);
+                }));
+        }
+        // Any screen of the list reached: scrolled to a row and painted.
+        std::vector<double> layarMs;
+        gui::ListView* lv = j.daftar(w);
+        std::mt19937 acak{11u};
+        const int n = lv->count();
+        for (int i = 0; n > 0 && i < 40; ++i) {
+            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
+            layarMs.push_back(timeMs([&] {
+                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
+                lv->viewport()->repaint();
+            }));
+        }
+        std::printf("%-20s window %7.1f (%5.1f)  bare %7.1f (%4.2f), list's count %7.1f (%4.2f)  heap %6.0f (%4.1f)  "
+                    "resident +%4.0f  screen %5.1f (%5.1f)  %7d  %s\n",
+                    j.nama, median(bukaMs), msKosong, median(bukaBare), median(bukaMs) / median(bukaBare),
+                    median(bukaBareDaftar), median(bukaMs) / median(bukaBareDaftar), heap, heapKosong, rss,
+                    layarMs.empty() ? 0.0 : median(layarMs),
+                    layarMs.empty() ? 0.0 : *std::max_element(layarMs.begin(), layarMs.end()), n,
+                    qPrintable(j.keterangan(w)));
+        tutup(w);
     }
-    sqlite3_close(w);
 
-    std::printf("generator (large shop and 100,000 purchases): %.1f s\n", genS);
-    std::printf("runs %d, \"Tampilkan Semua\"\n", runs);
-    std::printf("rows listed                           %9d  (%s)\n", f.ui.ListView1->count(),
-                qPrintable(f.ui.Label8->text()));
-    std::printf("bare query rows                       %9lld  total %lld (%s)\n", n, jumlah,
-                qPrintable(f.ui.Text2->text()));
-    std::printf("window, click to list and total (ms)  %9.1f\n", median(win));
-    std::printf("bare queries, open+step+close (ms)    %9.1f\n", median(bare));
-    std::printf("bare queries, open connection (ms)    %9.1f\n", median(warm));
-    std::printf("window / bare, run by run             %9.2f\n", median(ratio));
-    std::printf("window / bare, open connection        %9.2f\n", median(win) / median(warm));
+    // ---- the purchase report's searches
+    const std::vector<Cari> cari{
+        {"Tampilkan Semua", 0, QString(), nullptr, KOLOM DARI "Order By S1.id_supply",
+         "Select Exists (Select 1 From Supply)", "Select Sum(total_tagihan) From Supply"},
+        {"supplier, one full name", 1, satuSupplier, "Select count(*) From Supplier Where nm_supplier Like ?",
+         KOLOM DARI "Where S2.nm_supplier Like ? Order By S1.id_supply",
+         "Select count(*) From Supplier Where nm_supplier Like ?",
+         "Select Sum(S1.total_tagihan) " DARI "Where S2.nm_supplier Like ?"},
+        {"supplier \"a\"", 1, QStringLiteral("a"), "Select count(*) From Supplier Where nm_supplier Like ?",
+         KOLOM DARI "Where S2.nm_supplier Like ? Order By S1.id_supply",
+         "Select count(*) From Supplier Where nm_supplier Like ?",
+         "Select Sum(S1.total_tagihan) " DARI "Where S2.nm_supplier Like ?"},
+        {"invoice number", 2, nota, "Select count(*) From Supply Where no_nota = ?",
+         KOLOM DARI "Where S1.no_nota = ? Order By S1.id_supply", "Select count(*) From Supply Where no_nota = ?",
+         "Select total_tagihan From Supply Where no_nota = ? Order By id_supply Limit 1"},
+        {"period, the last year", 3, QString(), "Select count(*) From Supply Where tgl_nota Between ? And ?",
+         KOLOM DARI "Where S1.tgl_nota Between ? And ? Order By S1.id_supply",
+         "Select Exists (Select 1 From Supply Where tgl_nota Between ? And ?)",
+         "Select Sum(total_tagihan) From Supply Where tgl_nota Between ? And ?"},
+    };
+    const QDate akhir = QDate::currentDate(), awal = akhir.addYears(-1);
+    fReportPembelianProduk& f = *tampil<fReportPembelianProduk>();
+    std::printf("runs %d; medians in ms               window     bare  bare open  window/bare   rows  count, total\n",
+                runs);
+    sqlite3* tetap = openRaw(path, key);
+    for (const Cari& c : cari) {
+        std::vector<QByteArray> nilai;
+        if (c.mode == 1) nilai = {(QLatin1Char('%') + c.kata + QLatin1Char('%')).toUtf8()};
+        if (c.mode == 2) nilai = {c.kata.toUtf8()};
+        if (c.mode == 3)
+            nilai = {(awal.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8(),
+                     (akhir.toString(Qt::ISODate) + QStringLiteral(" 23:59:59")).toUtf8()};
+        std::vector<double> win, b, w, ratio;
+        qint64 rows = 0;
+        for (int i = 0; i < runs; ++i) {
+            f.ui.Combo1->setCurrentIndex(c.mode);
+            f.Combo1_Click();
+            f.ui.Text1->setText(c.kata);
+            f.ui.DTPicker1->setDate(awal);
+            f.ui.DTPicker2->setDate(akhir);
+            win.push_back(timeMs([&] {
+                f.ui.Command1->click();
+                QApplication::processEvents();
+            }));
+            b.push_back(timeMs([&] { rows = bareCari(nullptr, path, key, c, nilai); }));
+            w.push_back(timeMs([&] { bareCari(tetap, path, key, c, nilai); }));
+            ratio.push_back(win.back() / b.back());
+        }
+        if (rows != f.ui.ListView1->count())
+            std::fprintf(stderr, "%s: the window lists %d, the bare query %lld\n", c.nama, f.ui.ListView1->count(), rows);
+        std::printf("%-36s %8.1f %8.1f %10.1f %10.2f %8d  %s, %s\n", c.nama, median(win), median(b), median(w),
+                    median(ratio), f.ui.ListView1->count(), qPrintable(f.ui.Label8->text()),
+                    qPrintable(f.ui.Text2->text()));
+    }
+    sqlite3_close(tetap);
     f.unload();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "transactions/fDaftarSupply.h"
 
 #include "core/Angka.h"
+#include "core/DaftarKunci.h"
 #include "core/Module1.h"
 #include "core/Tanggal.h"
 #include "platform/ui/Handlers.h"
@@ -83,35 +84,45 @@ QDateTime fDaftarSupply::BacaTeksTanggal(const QString& teks)
 }
 
 // Every stored purchase whose supplier row exists, the first stored first.
+// The list holds their keys, read in one pass of key slices, each slice its
+// own statement; a row is read when it is drawn or handed back. Whether a
+// supplier row exists is looked up among the suppliers' keys read before the
+// pass. A read that fails leaves the list empty.
 void fDaftarSupply::TampilData()
 {
     ui.ListView1->clear();
     if (!BukaKoneksi()) return;
-    std::vector<gui::ListModel::Row> rows;
+    std::vector<qint64> kunci;
     try {
-        rs = koneksi.query("Select count(*) From Supply");
-        const qint64 n = rs.fields(0).toInt64();
-        if (n > 0) {
-            rows.reserve(size_t(n));
-            db::Statement st = koneksi.prepare(
-                "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, "
-                "S1.kurang_bayar, S1.id_supplier From Supply S1 "
-                "Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier Order By S1.id_supply");
-            while (st.step()) {
-                rows.push_back({QStringList{st.columnText(1), TeksTanggal(st.columnText(2)), st.columnText(3),
-                                            Angka::FormatOrZero(Angka::Bulat(st.column(4)), kMask),
-                                            Angka::FormatOrZero(Angka::Bulat(st.column(5)), kMask),
-                                            Angka::FormatOrZero(Angka::Bulat(st.column(6)), kMask),
-                                            QString::number(st.columnInt64(0)), QString::number(st.columnInt64(7))},
-                                1});
-            }
-        }
+        DaftarKunci::Himpunan supplier;
+        DaftarKunci::PerIrisan("Select id_supplier From Supplier Where id_supplier > ? Order By id_supplier Limit ?",
+                               {}, [&](qint64 id, const db::Statement&) { supplier.tambah(id); });
+        supplier.siap();
+        DaftarKunci::PerIrisan("Select id_supply, id_supplier From Supply Where id_supply > ? Order By id_supply "
+                               "Limit ?",
+                               {}, [&](qint64 id, const db::Statement& st) {
+                                   if (supplier.ada(st.columnInt64(1))) kunci.push_back(id);
+                               });
     } catch (...) {
         TutupKoneksi();
         throw;
     }
     TutupKoneksi();
-    if (!rows.empty()) ui.ListView1->addRows(std::move(rows));
+    ui.ListView1->setKeys(
+        std::move(kunci),
+        DaftarKunci::Halaman("Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, "
+                             "S1.sudah_bayar, S1.kurang_bayar, S1.id_supplier From Supply S1 "
+                             "Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
+                             "Where S1.id_supply In {kunci}",
+                             [](const db::Statement& st) {
+                                 return gui::ListModel::Row{
+                                     QStringList{st.columnText(1), TeksTanggal(st.columnText(2)), st.columnText(3),
+                                                 Angka::FormatOrZero(Angka::Bulat(st.column(4)), kMask),
+                                                 Angka::FormatOrZero(Angka::Bulat(st.column(5)), kMask),
+                                                 Angka::FormatOrZero(Angka::Bulat(st.column(6)), kMask),
+                                                 QString::number(st.columnInt64(0)), QString::number(st.columnInt64(7))},
+                                     1};
+                             }));
 }
 
 void fDaftarSupply::Command2_Click()
@@ -129,7 +140,7 @@ void fDaftarSupply::ListView1_DblClick()
     const int r = lv->selectedRow();
     if (lv->count() == 0 || r < 0) return;
     if (fSupply* f = fSupply::existing()) {
-        f->idSupply = lv->text(r, kIdSupply).toLongLong();
+        f->idSupply = lv->key(r);
         f->ui.Text1->setText(lv->text(r, kNota));
         f->ui.DTPicker1->setDateTime(BacaTeksTanggal(lv->text(r, kTanggal)));
         f->ui.Text2->setText(lv->text(r, kSupplier));

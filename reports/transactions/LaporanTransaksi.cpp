@@ -4,6 +4,7 @@
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/Input.h"
@@ -125,6 +126,15 @@ QString TanggalUmum(const QString& t)
         for (int i = 0; i < 8; ++i) o[11 + i] = d[11 + i];
     }
     return out;
+}
+
+void Total::tampilkan(QLineEdit* kotak) const
+{
+    if (meluap) {
+        gui::Application::reportError(db::Error(db::ErrorNumber::StatementError, QStringLiteral("integer overflow"), 1));
+        return;
+    }
+    if (ada) kotak->setText(Angka::Rupiah(nilai));
 }
 
 void TotalTerbaca(QWidget* kotak)
@@ -326,16 +336,27 @@ void LaporanTransaksi::isiList(gui::ListView* lv, const char* sqlUji, const QVar
     if (!rows.empty()) lv->addRows(std::move(rows));
 }
 
-void LaporanTransaksi::IsiDaftar(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
-                                 const QVariantList& paramDaftar, const BuatBaris& baris, bool setLabel)
+void LaporanTransaksi::IsiDaftarDanTotal(const BacaDaftar& baca, gui::ListModel::FetchRows halaman, bool setLabel)
 {
+    k_.ListView1->clear();
+    k_.Text2->clear();
+    std::vector<qint64> kunci;
+    laporan::Total total;
+    bool terbaca = false;
     try {
-        isiList(k_.ListView1, sqlUji, paramUji, sqlDaftar, paramDaftar, baris);
-    } catch (const db::Error&) {
-        SetLabelJumlah();   // the list a failed read left empty
-        throw;
+        laporan::Koneksi k;
+        if (k.buka) {
+            baca(kunci, total);
+            terbaca = true;
+        }
+    } catch (const db::Error& e) {
+        SetLabelJumlah();
+        gui::Application::reportError(e);
+        return;
     }
-    if (setLabel) SetLabelJumlah();
+    k_.ListView1->setKeys(std::move(kunci), std::move(halaman));
+    if (setLabel || !terbaca) SetLabelJumlah();
+    total.tampilkan(k_.Text2);
 }
 
 void LaporanTransaksi::IsiDetail(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
@@ -348,16 +369,4 @@ void LaporanTransaksi::SetLabelJumlah()
 {
     k_.Label8->setText(aturan_.labelJumlah + QString::number(k_.ListView1->count()) + QStringLiteral(" record."));
     k_.Label8->adjustSize();
-}
-
-void LaporanTransaksi::IsiTotal(const char* sqlUji, const QVariantList& paramUji, const char* sqlJumlah,
-                                const QVariantList& paramJumlah)
-{
-    k_.Text2->clear();
-    laporan::Koneksi k;
-    if (!k.buka) return;
-    if (laporan::Hitung(sqlUji, paramUji) <= 0) return;
-    db::Statement st = laporan::Siapkan(sqlJumlah, paramJumlah);
-    if (!st.step() || st.isNull(0)) return;
-    k_.Text2->setText(Angka::Rupiah(st.columnInt64(0)));
 }

@@ -38,6 +38,27 @@ namespace gui {
 class Form;
 }
 
+namespace laporan {
+
+// A total added up row by row in a pass of key slices: whether any row was
+// added, and whether the sum ran past the range of an amount.
+struct Total {
+    qint64 nilai = 0;
+    bool ada = false;
+    bool meluap = false;
+    void tambah(qint64 v)
+    {
+        ada = true;
+        if (!meluap) meluap = __builtin_add_overflow(nilai, v, &nilai);
+    }
+    // Into the total box: "Rp. " + the sum + ",-" when any row was added. A
+    // sum past the range is told as the database tells a sum that overflows,
+    // and the box stays empty.
+    void tampilkan(QLineEdit* kotak) const;
+};
+
+}  // namespace laporan
+
 class LaporanTransaksi {
 public:
     // The controls, by the names the report windows give them.
@@ -129,20 +150,24 @@ protected:
     QString awalPeriode() const;
     QString akhirPeriode() const;
 
-    // ListView1 emptied and filled: when the count query (may be null: the
-    // list query itself decides) gives a number above zero, the list query's
-    // rows are read one by one into the list in one fill; then, when
-    // setLabel, the record count. A connection that cannot be opened leaves
-    // the list empty (BukaKoneksi has told the user).
-    void IsiDaftar(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
-                   const QVariantList& paramDaftar, const BuatBaris& baris, bool setLabel = true);
-    // ListView2 emptied and filled the same way.
+    // ListView1, its record count and the total box (Text2), emptied and
+    // filled from one pass that baca makes over the records on the open
+    // shared connection (DaftarKunci::PerIrisan): the keys of the listed
+    // records into kunci, in list order, their rows read by halaman when
+    // drawn (DaftarKunci::Halaman); the search's total into total. The three
+    // always go together: a read that fails leaves the list empty, the count
+    // at 0 and no total, and is told; a sum past the range of an amount is
+    // told as the database tells a sum that overflows, with the list and its
+    // count as read. Without setLabel the count stays as it was, unless the
+    // read failed or the connection could not be opened (BukaKoneksi has told
+    // the user).
+    using BacaDaftar = std::function<void(std::vector<qint64>& kunci, laporan::Total& total)>;
+    void IsiDaftarDanTotal(const BacaDaftar& baca, gui::ListModel::FetchRows halaman, bool setLabel = true);
+    // ListView2 emptied and filled: when the count query gives a number above
+    // zero, the list query's rows are read one by one into the list in one
+    // fill. A connection that cannot be opened leaves the list empty.
     void IsiDetail(const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
                    const QVariantList& paramDaftar, const BuatBaris& baris);
-    // Text2 emptied; when the test gives a number above zero and the amount
-    // query gives a value, Text2 = "Rp. " + the amount + ",-" ("Rp. 0,-").
-    void IsiTotal(const char* sqlUji, const QVariantList& paramUji, const char* sqlJumlah,
-                  const QVariantList& paramJumlah);
     void SetLabelJumlah();
 
     // Today (or now) as the pickers are reset.

@@ -1,9 +1,11 @@
 #include "reports/transactions/fReportHutang.h"
 
 #include "core/Angka.h"
+#include "core/DaftarKunci.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
 #include "reports/TataLetak.h"
@@ -17,21 +19,31 @@ namespace {
 
 enum Mode { kSemua = 0, kNamaSupplier = 1, kNomerNota = 2, kPeriode = 3 };
 
-// Columns of the unpaid list.
-enum { kNota, kTanggal, kSupplier, kTagihan, kBayar, kKurang, kIdSupply };
-
-// The unpaid purchases whose supplier row exists, the first stored first.
-const char* const kDaftarHutang =
+// The rows of the unpaid list, by their keys (id_supply).
+const char* const kBarisHutang =
     "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, "
     "S1.kurang_bayar From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
-    "Where S1.kurang_bayar <> 0";
+    "Where S1.id_supply In {kunci}";
+
+// A pass over every purchase by key slices (DaftarKunci::PerIrisan): each row
+// gives id_supply, kurang_bayar, whether the purchase is one the search adds
+// up, and id_supplier. The slices are bounded by the purchases they read, not
+// by the unpaid ones they find, so the database is held for one slice at most.
+#define IRISAN_HUTANG(cocok)                                                                            \
+    "Select id_supply, kurang_bayar, " cocok ", id_supplier From Supply Where id_supply > ? "           \
+    "Order By id_supply Limit ?"
 
 QString jumlah(const db::Statement& st, int pos)
 {
     return laporan::Jumlah(Angka::Bulat(st.column(pos)));
 }
 
-const char* const kHitungHutang = "Select count(*) From Supply Where kurang_bayar <> 0";
+gui::ListModel::Row barisHutang(const db::Statement& st)
+{
+    return {QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3), jumlah(st, 4),
+                        jumlah(st, 5), jumlah(st, 6), QString::number(st.columnInt64(0))},
+            2};
+}
 
 }  // namespace
 
@@ -56,6 +68,8 @@ fReportHutang::fReportHutang()
     gui::on(ui.Combo1, &QComboBox::activated, [this] { Combo1_Click(); });
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
+    // A list that could not read its rows has emptied itself: its sum goes with it.
+    gui::on(ui.ListView1, &gui::ListView::fetchFailed, [this] { ui.Text2->clear(); });
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     // "Cetak!" has no action.
 }
@@ -65,7 +79,6 @@ void fReportHutang::Form_Load()
     AturKolom();
     Bersihkan();
     TampilData();
-    TotalSemua();
 }
 
 void fReportHutang::AturKolom()
@@ -106,33 +119,47 @@ void fReportHutang::Bersihkan()
     ui.ListView2->clear();
 }
 
-// Fills the unpaid list from a statement already bound.
-static void isiDaftar(gui::ListView* lv, db::Statement& st)
-{
-    std::vector<gui::ListModel::Row> rows;
-    while (st.step()) {
-        rows.push_back({QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
-                                    jumlah(st, 4), jumlah(st, 5), jumlah(st, 6), QString::number(st.columnInt64(0))},
-                        2});
-    }
-    if (!rows.empty()) lv->addRows(std::move(rows));
-}
-
-void fReportHutang::TampilData()
+// ListView1 and the total box from one pass of sqlIrisan (its values param):
+// the purchases the search adds up are those still owed (kurang_bayar not 0)
+// that meet it; their amounts owed make the sum, and those of them whose
+// supplier row exists are listed (their rows read when drawn). Whether a
+// supplier row exists is looked up among the suppliers' keys read before the
+// pass. The list and its sum always go together: a read that fails leaves
+// both empty and is told; a sum past the range of an amount is told as the
+// database tells a sum that overflows, with the list as read.
+void fReportHutang::IsiDaftarDanTotal(const char* sqlIrisan, const QVariantList& param)
 {
     ui.ListView1->clear();
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungHutang) == 0) return;
-    db::Statement st = laporan::Siapkan((QByteArray(kDaftarHutang) + " Order By S1.id_supply").constData());
-    isiDaftar(ui.ListView1, st);
+    ui.Text2->clear();
+    std::vector<qint64> kunci;
+    laporan::Total total;
+    try {
+        laporan::Koneksi k;
+        if (k.buka) {
+            DaftarKunci::Himpunan supplier;
+            DaftarKunci::PerIrisan("Select id_supplier From Supplier Where id_supplier > ? Order By id_supplier "
+                                   "Limit ?",
+                                   {}, [&](qint64 id, const db::Statement&) { supplier.tambah(id); });
+            supplier.siap();
+            DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
+                if (st.columnInt64(2) == 0) return;
+                total.tambah(st.columnInt64(1));
+                if (supplier.ada(st.columnInt64(3))) kunci.push_back(id);
+            });
+        }
+    } catch (const db::Error& e) {
+        gui::Application::reportError(e);
+        return;
+    }
+    ui.ListView1->setKeys(std::move(kunci), DaftarKunci::Halaman(kBarisHutang, barisHutang));
+    total.tampilkan(ui.Text2);
 }
 
-void fReportHutang::TotalSemua()
+// Every unpaid purchase, and the sum still owed (that of the purchases whose
+// supplier row is gone too).
+void fReportHutang::TampilData()
 {
-    ui.Text2->clear();
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungHutang) == 0) return;
-    ui.Text2->setText(Angka::Rupiah(laporan::Hitung("Select Sum(kurang_bayar) From Supply")));
+    IsiDaftarDanTotal(IRISAN_HUTANG("kurang_bayar <> 0"), {});
 }
 
 // The unpaid purchases of the one supplier whose name contains the keyword,
@@ -140,9 +167,13 @@ void fReportHutang::TotalSemua()
 void fReportHutang::CariPerSupplier()
 {
     ui.ListView1->clear();
-    laporan::Koneksi k;
-    if (!k.buka) return;
-    const qint64 n = laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari});
+    qint64 n = 0, idSupplier = 0;
+    {
+        laporan::Koneksi k;
+        if (!k.buka) return;
+        n = laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari});
+        if (n == 1) idSupplier = laporan::Hitung("Select id_supplier From Supplier Where nm_supplier Like ?", {polaCari});
+    }
     if (n == 0) {
         Pesan::Notice(QStringLiteral("Kami tidak menemukan data Nama Supplier ") + ui.Text1->text() +
                       QStringLiteral(". Silahkan melakukan pencarian kembali."));
@@ -157,15 +188,7 @@ void fReportHutang::CariPerSupplier()
         ui.Text1->setFocus();
         return;
     }
-    db::Statement st = laporan::Siapkan(
-        (QByteArray(kDaftarHutang) + " And S2.nm_supplier Like ? Order By S1.id_supply").constData(), {polaCari});
-    isiDaftar(ui.ListView1, st);
-    if (ui.ListView1->count() > 0) {
-        ui.Text2->setText(Angka::Rupiah(laporan::Hitung(
-            "Select Sum(S1.kurang_bayar) From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
-            "Where S1.kurang_bayar <> 0 And S2.nm_supplier Like ?",
-            {polaCari})));
-    }
+    IsiDaftarDanTotal(IRISAN_HUTANG("kurang_bayar <> 0 And id_supplier = ?"), {idSupplier});
 }
 
 // A mode picked
@@ -195,7 +218,6 @@ void fReportHutang::Command1_Click()
     switch (ui.Combo1->currentIndex()) {
     case kSemua:
         TampilData();
-        TotalSemua();
         break;
     case kNamaSupplier:
         CariPerSupplier();
@@ -223,7 +245,7 @@ void fReportHutang::ListView1_DblClick()
     ui.ListView2->clear();
     const int r = ui.ListView1->selectedRow();
     if (ui.ListView1->count() == 0 || r < 0) return;
-    idSupply = ui.ListView1->text(r, kIdSupply).toLongLong();
+    idSupply = ui.ListView1->key(r);
     TampilDetailNota();
     TotalDetailNota();
 }

@@ -8,6 +8,7 @@
 #include "ui_fReportHutang.h"
 
 #include <QString>
+#include <QVariantList>
 
 class fReportHutang : public gui::FormT<fReportHutang> {
     Q_OBJECT
@@ -28,8 +29,10 @@ protected:
 private:
     void AturKolom();
     void Bersihkan();
+    // The unpaid list and the sum in the total box, from one pass over the
+    // purchases (whatever sqlIrisan gives; see the .cpp).
+    void IsiDaftarDanTotal(const char* sqlIrisan, const QVariantList& param);
     void TampilData();
-    void TotalSemua();
     void CariPerSupplier();
     void TampilDetailNota();
     void TotalDetailNota();

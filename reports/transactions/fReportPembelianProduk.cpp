@@ -1,6 +1,7 @@
 #include "reports/transactions/fReportPembelianProduk.h"
 
 #include "core/Angka.h"
+#include "core/DaftarKunci.h"
 #include "core/Module1.h"
 #include "core/Tanggal.h"
 #include "platform/ui/Handlers.h"
@@ -18,6 +19,43 @@ namespace {
 #define PILIH_DAFTAR                                                                                  \
     "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, " \
     "S1.kurang_bayar From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
+
+// A search's one pass over the purchases, by key slices
+// (DaftarKunci::PerIrisan): every row gives id_supply, total_tagihan, whether
+// the purchase meets the search and id_supplier. The slices are bounded by
+// the purchases they read, not by those they find, so a search that finds few
+// still holds the database for one slice at most.
+#define IRISAN_PEMBELIAN(cocok)                                                                         \
+    "Select id_supply, total_tagihan, " cocok ", id_supplier From Supply Where id_supply > ? "          \
+    "Order By id_supply Limit ?"
+
+// The purchases a search lists and adds up, from one pass of sqlIrisan (its
+// values param). Without pola every purchase that meets the search counts in
+// the total and is listed when its supplier row exists; with pola (the
+// supplier search) a purchase meets it when its supplier's name matches pola.
+// Whether a supplier row exists is looked up among the suppliers' keys read
+// before the pass, which costs far less than a lookup for every purchase.
+void bacaPembelian(const char* sqlIrisan, const QVariantList& param, const QString* pola, std::vector<qint64>& kunci,
+                   laporan::Total& total)
+{
+    DaftarKunci::Himpunan supplier;
+    const auto baca = [&](qint64 k, const db::Statement&) { supplier.tambah(k); };
+    if (pola)
+        DaftarKunci::PerIrisan("Select id_supplier From Supplier Where nm_supplier Like ? And id_supplier > ? "
+                               "Order By id_supplier Limit ?",
+                               {*pola}, baca);
+    else
+        DaftarKunci::PerIrisan("Select id_supplier From Supplier Where id_supplier > ? Order By id_supplier Limit ?",
+                               {}, baca);
+    supplier.siap();
+    if (pola && supplier.ukuran() == 0) return;
+    DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
+        const bool ada = supplier.ada(st.columnInt64(3));
+        if (pola ? !ada : st.columnInt64(2) == 0) return;
+        total.tambah(st.columnInt64(1));
+        if (ada) kunci.push_back(id);
+    });
+}
 
 gui::ListModel::Row barisPembelian(const db::Statement& st)
 {
@@ -71,10 +109,10 @@ fReportPembelianProduk::fReportPembelianProduk() : LaporanTransaksi(static_cast<
     k.Command2 = ui.Command2;
     Aturan a;
     a.mode = {
-        {QStringLiteral("Tampilkan Semua"), Masukan::Tidak, [this] { TampilData(); TotalSemua(); }},
-        {QStringLiteral("Nama Supplier"), Masukan::KataKunci, [this] { CariPerSupplier(); TotalPerSupplier(); }},
-        {QStringLiteral("Nomer Nota"), Masukan::KataKunci, [this] { CariPerNota(); TotalPerNota(); }},
-        {QStringLiteral("Periode"), Masukan::Periode, [this] { if (CariPerPeriode()) TotalPerPeriode(); }},
+        {QStringLiteral("Tampilkan Semua"), Masukan::Tidak, [this] { TampilData(); }},
+        {QStringLiteral("Nama Supplier"), Masukan::KataKunci, [this] { CariPerSupplier(); }},
+        {QStringLiteral("Nomer Nota"), Masukan::KataKunci, [this] { CariPerNota(); }},
+        {QStringLiteral("Periode"), Masukan::Periode, [this] { CariPerPeriode(); }},
     };
     a.labelJumlah = QStringLiteral("Jumlah record data pembelian = ");
     a.labelKosong = QStringLiteral("Jumlah record = 0 record");
@@ -101,7 +139,6 @@ void fReportPembelianProduk::Form_Activate()
     ui.DTPicker2->setEnabled(false);
     Bersihkan();
     TampilData();
-    TotalSemua();
     ui.Combo1->setFocus();
 }
 
@@ -150,62 +187,57 @@ void fReportPembelianProduk::BersihkanNota()
 
 // ---- the purchase list
 
+// The purchase list, its count line and the total from one pass (baca);
+// the rows are read by key when drawn.
+void fReportPembelianProduk::IsiPembelian(const BacaDaftar& baca, bool setLabel)
+{
+    IsiDaftarDanTotal(baca, DaftarKunci::Halaman(PILIH_DAFTAR "Where S1.id_supply In {kunci}", barisPembelian),
+                      setLabel);
+}
+
+// Every purchase; the total counts those whose supplier row is gone too.
 void fReportPembelianProduk::TampilData()
 {
-    IsiDaftar(nullptr, {}, PILIH_DAFTAR "Order By S1.id_supply", {}, barisPembelian);
+    IsiPembelian([](std::vector<qint64>& kunci, laporan::Total& total) {
+        bacaPembelian(IRISAN_PEMBELIAN("1"), {}, nullptr, kunci, total);
+    });
 }
 
+// The purchases of the suppliers whose name matches, and their sum.
 void fReportPembelianProduk::CariPerSupplier()
 {
-    IsiDaftar("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari},
-              PILIH_DAFTAR "Where S2.nm_supplier Like ? Order By S1.id_supply", {polaCari}, barisPembelian);
+    IsiPembelian([this](std::vector<qint64>& kunci, laporan::Total& total) {
+        bacaPembelian(IRISAN_PEMBELIAN("1"), {}, &polaCari, kunci, total);
+    });
 }
 
+// The purchases under the invoice number; the total is one invoice's amount,
+// not a sum: that of the first purchase stored under the number.
 void fReportPembelianProduk::CariPerNota()
 {
-    IsiDaftar("Select count(*) From Supply Where no_nota = ?", {kataKunci},
-              PILIH_DAFTAR "Where S1.no_nota = ? Order By S1.id_supply", {kataKunci}, barisPembelian);
+    IsiPembelian([this](std::vector<qint64>& kunci, laporan::Total& total) {
+        DaftarKunci::PerIrisan("Select S1.id_supply, S1.total_tagihan, Exists (Select 1 From Supplier S2 Where "
+                               "S2.id_supplier = S1.id_supplier) From Supply S1 Where S1.no_nota = ? And "
+                               "S1.id_supply > ? Order By S1.id_supply Limit ?",
+                               {kataKunci}, [&](qint64 id, const db::Statement& st) {
+                                   if (!total.ada) total.tambah(st.columnInt64(1));
+                                   if (st.columnInt64(2) != 0) kunci.push_back(id);
+                               });
+    });
 }
 
+// The purchases dated within the period and their sum; the count line stays
+// as the last listing left it.
 bool fReportPembelianProduk::CariPerPeriode()
 {
     if (!PeriksaPeriode()) return false;
     const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiDaftar("Select count(*) From Supply Where tgl_nota Between ? And ?", periode,
-              PILIH_DAFTAR "Where S1.tgl_nota Between ? And ? Order By S1.id_supply", periode, barisPembelian,
-              false);
+    IsiPembelian(
+        [&periode](std::vector<qint64>& kunci, laporan::Total& total) {
+            bacaPembelian(IRISAN_PEMBELIAN("tgl_nota Between ? And ?"), periode, nullptr, kunci, total);
+        },
+        false);
     return true;
-}
-
-// ---- totals
-
-void fReportPembelianProduk::TotalSemua()
-{
-    IsiTotal("Select Exists (Select 1 From Supply)", {}, "Select Sum(total_tagihan) From Supply", {});
-}
-
-void fReportPembelianProduk::TotalPerSupplier()
-{
-    IsiTotal("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari},
-             "Select Sum(S1.total_tagihan) From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
-             "Where S2.nm_supplier Like ?",
-             {polaCari});
-}
-
-// One invoice's amount, not a sum: the first purchase stored under the number.
-void fReportPembelianProduk::TotalPerNota()
-{
-    IsiTotal("Select count(*) From Supply Where no_nota = ? And total_tagihan Is Not Null", {kataKunci},
-             "Select total_tagihan From Supply Where no_nota = ? And total_tagihan Is Not Null "
-             "Order By id_supply Limit 1",
-             {kataKunci});
-}
-
-void fReportPembelianProduk::TotalPerPeriode()
-{
-    const QVariantList periode{awalPeriode(), akhirPeriode()};
-    IsiTotal("Select Exists (Select 1 From Supply Where tgl_nota Between ? And ?)", periode,
-             "Select Sum(total_tagihan) From Supply Where tgl_nota Between ? And ?", periode);
 }
 
 // ---- the double-clicked purchase

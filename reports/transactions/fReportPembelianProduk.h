@@ -48,14 +48,13 @@ protected:
 
 private:
     void AturKolom();
+    // Each list procedure also sets the total of its search (and, but for the
+    // period's, the count line), from the same pass over the purchases.
+    void IsiPembelian(const BacaDaftar& baca, bool setLabel = true);
     void TampilData();
     void CariPerSupplier();
     void CariPerNota();
     bool CariPerPeriode();
-    void TotalSemua();
-    void TotalPerSupplier();
-    void TotalPerNota();
-    void TotalPerPeriode();
     void AmbilDataNota();
     void TampilDetailNota();
     void TotalDetailNota();

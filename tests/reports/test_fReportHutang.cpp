@@ -1,13 +1,16 @@
 // The payables report, opened through the main window's menu and driven
 // with keys and clicks: the unpaid list and the sum owed, the one-supplier
 // search with its two refusals, the lines of a double-clicked purchase.
+#include "core/Angka.h"
 #include "core/Module1.h"
+#include "core/Pesan.h"
 #include "reports/transactions/fReportHutang.h"
 #include "shell/fUtama.h"
 #include "tests/reports/Laporan.h"
 #include "tests/reports/Toko.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QMdiSubWindow>
 
 using namespace test;
@@ -50,6 +53,31 @@ struct Hutang : TokoLaporan {
         detailSupply(belum, yatim, 1, 5, 5);   // its category is gone: not listed, but in the total
     }
 };
+
+// n purchases of a supplier from key `dari` on, two keys apart, dated
+// 2024-08-01: every other one still owes `kurang` (the first of them does),
+// and every `yatim`-th one's supplier row is gone, the first of them too
+// (0: none).
+void banyakPembelian(Fixture& fx, qint64 idSupplier, qint64 dari, int n, qint64 kurang, int yatim = 0)
+{
+    db::Transaction tr(fx.db());
+    db::Statement st = fx.db().prepare(
+        "Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier, total_tagihan, sudah_bayar, kurang_bayar) "
+        "Values (?, ?, '2024-08-01 12:00:00', ?, ?, ?, ?)");
+    for (int i = 0; i < n; ++i) {
+        const qint64 sisa = i % 2 ? 0 : kurang;
+        st.execute({dari + 2 * i, QStringLiteral("H%1").arg(i), yatim && i % yatim == 0 ? 424242 : idSupplier,
+                    qint64(1000), 1000 - sisa, sisa});
+    }
+    tr.commit();
+}
+
+bool urutKunci(const gui::ListView* lv)
+{
+    for (int r = 1; r < lv->count(); ++r)
+        if (lv->key(r - 1) >= lv->key(r)) return false;
+    return true;
+}
 
 const QStringList kBelum = {"B-1", "30/06/2024", "CV Sumber", "2.500.000", "0", "2.500.000", idTeks(kBesar + 101)};
 const QStringList kLebih = {"X-1", "01/07/2024 14:30:15", "PT Makmur", "100.000", "125.000", "-25.000",
@@ -284,6 +312,104 @@ private Q_SLOTS:
         QCOMPARE(focusName(f), QStringLiteral("Text1"));
         QCOMPARE(ui.Text1->selectedText(), kunci);
         QVERIFY(!Module1::koneksi.isOpen());
+    }
+
+    // An unpaid list and sums longer than the slices they are read in: whole,
+    // in key order, once each, for every supplier and for the one a search
+    // finds; the sum owed counts the purchases whose supplier row is gone.
+    void aLongListIsWholeAndInOrder()
+    {
+        Fixture fx;
+        Hutang h(fx);
+        const int n = 45001;
+        banyakPembelian(fx, h.makmur, 1000, n, 7, 1000);
+        // Unpaid: 22.501, of them 46 with the supplier row gone.
+        const int belum = (n + 1) / 2, yatim = 46;
+        fReportHutang* f = buka(fx);
+        QVERIFY(f);
+        auto* lv = f->ui.ListView1;
+        QCOMPARE(lv->count(), 3 + belum - yatim);
+        QVERIFY(urutKunci(lv));
+        QCOMPARE(baris(lv, 0), (QStringList{"H2", "01/08/2024 12:00:00", "PT Makmur", "1.000", "993", "7", "1004"}));
+        QCOMPARE(baris(lv, belum - yatim - 1).first(), QStringLiteral("H%1").arg(n - 3));
+        QCOMPARE(baris(lv, belum - yatim), kBelum);
+        QCOMPARE(f->ui.Text2->text(), Angka::Rupiah(2546000 + 7 * belum));
+
+        pilihMode(f->ui.Combo1, 1);
+        QTest::keyClicks(f->ui.Text1, "Makmur");
+        QTest::mouseClick(f->ui.Command1, Qt::LeftButton);
+        QCOMPARE(lv->count(), 2 + belum - yatim);
+        QVERIFY(urutKunci(lv));
+        QCOMPARE(f->ui.Text2->text(), Angka::Rupiah(-24000 + 7 * (belum - yatim)));
+        QVERIFY(fx.messages.empty());
+    }
+
+    // The list and the sum owed go together: a read that fails (a damaged
+    // file, or a database gone while the rows are read as they are drawn)
+    // is told once and leaves neither; a sum past the range of an amount is
+    // told as the database tells a sum that overflows, with the list as read.
+    void aFailedReadLeavesNoSum()
+    {
+        {
+            Fixture fx;
+            TokoLaporan toko(fx);
+            banyakPembelian(fx, toko.sumber, 100, 30000, 1);
+            fReportHutang* f = buka(fx);
+            QVERIFY(f);
+            QCOMPARE(f->ui.ListView1->count(), 15000);
+            fx.closeDb();
+            QFile file(fx.dbPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            for (qint64 at = file.size() * 3 / 10; at < file.size() * 7 / 10; at += 1024) {
+                file.seek(at + 100);
+                file.write(QByteArray(16, 'Z'));
+            }
+            file.close();
+            pilihMode(f->ui.Combo1, 0);
+            QTest::mouseClick(f->ui.Command1, Qt::LeftButton);
+            QCOMPARE(fx.messages.size(), size_t(1));
+            QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("Nomor Error : ")));
+            QCOMPARE(f->ui.ListView1->count(), 0);
+            QVERIFY(f->ui.Text2->text().isEmpty());
+        }
+        gui::Form::destroyAll();
+        {
+            Fixture fx;
+            TokoLaporan toko(fx);
+            banyakPembelian(fx, toko.sumber, 100, 1200, 1);
+            fReportHutang* f = buka(fx);
+            QVERIFY(f);
+            QCOMPARE(f->ui.Text2->text(), QStringLiteral("Rp. 600,-"));
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+            f->ui.ListView1->scrollToBottom();
+            f->ui.ListView1->viewport()->repaint();
+            f->ui.ListView1->viewport()->repaint();
+            QApplication::processEvents();
+            QCOMPARE(fx.messages.size(), size_t(1));
+            QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("File Database tidak ditemukan di ")));
+            QCOMPARE(f->ui.ListView1->count(), 0);
+            QVERIFY(f->ui.Text2->text().isEmpty());
+        }
+        gui::Form::destroyAll();
+
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const qint64 besar = 5'000'000'000'000'000'000;
+        toko.supply(1, "A", "2024-08-01 08:00:00", toko.sumber, besar, 0, besar);
+        toko.supply(2, "B", "2024-08-01 09:00:00", toko.makmur, besar, 0, besar);
+        QString pesanDatabase;
+        try {
+            fx.db().scalar("Select Sum(kurang_bayar) From Supply");
+        } catch (const db::Error& e) {
+            pesanDatabase = Pesan::ErrorText(e.number(), e.description());
+        }
+        QVERIFY(!pesanDatabase.isEmpty());
+        fReportHutang* f = buka(fx);
+        QVERIFY(f);
+        QCOMPARE(fx.messageTexts(), QStringList{pesanDatabase});
+        QCOMPARE(f->ui.ListView1->count(), 2);
+        QVERIFY(f->ui.Text2->text().isEmpty());
     }
 
     // An empty keyword with a single supplier in the table lists that supplier.

@@ -6,6 +6,7 @@
 #include "transactions/fSupply.h"
 
 #include "core/Angka.h"
+#include "core/Pesan.h"
 
 #include <QDateTimeEdit>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -29,6 +32,34 @@ const QString kSemua = QStringLiteral("Rp. 1.550.500,-");
 void cari(fReportPembelianProduk& f)
 {
     QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+QString labelJumlah(int n)
+{
+    return QStringLiteral("Jumlah record data pembelian = %1 record.").arg(n);
+}
+
+// n purchases from key `dari` on, two keys apart, of `total` each, nothing
+// paid, on 2024-08-01; every `yatim`-th one's supplier row is gone (0: none).
+void banyakPembelian(Fixture& fx, qint64 idSupplier, qint64 dari, int n, qint64 total = 1, int yatim = 0)
+{
+    db::Transaction tr(fx.db());
+    db::Statement st = fx.db().prepare(
+        "Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier, total_tagihan, sudah_bayar, kurang_bayar) "
+        "Values (?, ?, '2024-08-01 12:00:00', ?, ?, 0, ?)");
+    for (int i = 0; i < n; ++i)
+        st.execute({dari + 2 * i, QStringLiteral("B%1").arg(i), yatim && i % yatim == yatim - 1 ? 999 : idSupplier,
+                    total, total});
+    tr.commit();
+}
+
+// The keys of the listed rows, in list order, read without reading the rows.
+std::vector<qint64> kunci(const gui::ListView* lv)
+{
+    std::vector<qint64> out;
+    for (int r = 0; r < lv->count(); ++r) out.push_back(lv->key(r));
+    return out;
 }
 
 }  // namespace
@@ -249,6 +280,150 @@ private Q_SLOTS:
         QCOMPARE(f.kataKunci, kata);
         QCOMPARE(f.polaCari, QLatin1Char('%') + kata + QLatin1Char('%'));
         QVERIFY(fx.messages.empty());
+    }
+
+    // A list and sums longer than the slices they are read in: whole, in key
+    // order, once each, in every mode that reads every purchase; the total
+    // counts the purchases whose supplier row is gone, the list does not.
+    void aLongListIsWholeAndInOrder()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const int n = 45001, yatim = 1000, terdaftar = n - n / yatim;
+        banyakPembelian(fx, toko.sumber, 1000, n, 1, yatim);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        auto* lv = f.ui.ListView1;
+        const auto urut = [&] {
+            const std::vector<qint64> k = kunci(lv);
+            return std::adjacent_find(k.begin(), k.end(), std::greater_equal<qint64>()) == k.end();
+        };
+        QCOMPARE(lv->count(), terdaftar + 3);
+        QVERIFY(urut());
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(terdaftar + 3));
+        QCOMPARE(f.ui.Text2->text(), Angka::Rupiah(1550500 + n));
+        QCOMPARE(lv->key(terdaftar + 2), kKunciBesar);
+        QCOMPARE(baris(lv, terdaftar + 1), (QStringList{QStringLiteral("B%1").arg(n - 1), "01 Agustus 2024", "CV Sumber",
+                                                         "1", "0", "1", QString::number(1000 + 2 * (n - 1))}));
+
+        pilihMode(f.ui.Combo1, 1);
+        QTest::keyClicks(f.ui.Text1, "sumber");
+        QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        QCOMPARE(lv->count(), terdaftar + 2);
+        QVERIFY(urut());
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(terdaftar + 2));
+        QCOMPARE(f.ui.Text2->text(), Angka::Rupiah(1550000 + terdaftar));
+
+        pilihMode(f.ui.Combo1, 3);
+        f.ui.DTPicker1->setDate(QDate(2024, 8, 1));
+        f.ui.DTPicker2->setDate(QDate(2024, 8, 1));
+        cari(f);
+        QCOMPARE(lv->count(), terdaftar);
+        QVERIFY(urut());
+        QCOMPARE(lv->text(0, 0), QStringLiteral("B0"));
+        QCOMPARE(f.ui.Text2->text(), Angka::Rupiah(n));
+        QVERIFY(fx.messages.empty());
+    }
+
+    // A total past the range of an amount is told as the database tells a
+    // sum that overflows, and shown nowhere; the list and its count stand.
+    void aTotalPastTheRangeIsToldNotWrapped_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("baris");
+        QTest::newRow("all") << 0 << 25006;
+        QTest::newRow("supplier") << 1 << 25004;
+        QTest::newRow("period") << 3 << 25003;
+    }
+    void aTotalPastTheRangeIsToldNotWrapped()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, baris);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        // Two purchases of 5e18, more purchases apart than one slice holds.
+        const qint64 besar = 5'000'000'000'000'000'000;
+        TokoLaporan::pembelian(fx, 10, "A", "2024-08-01 08:00:00", toko.sumber, besar, 0, besar);
+        banyakPembelian(fx, toko.sumber, 11, 25001, 0);
+        TokoLaporan::pembelian(fx, 60000, "Z", "2024-08-01 20:00:00", toko.sumber, besar, 0, besar);
+        QString pesanDatabase;
+        try {
+            fx.db().scalar("Select Sum(total_tagihan) From Supply");
+        } catch (const db::Error& e) {
+            pesanDatabase = Pesan::ErrorText(e.number(), e.description());
+        }
+        QVERIFY(!pesanDatabase.isEmpty());
+
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        fx.messages.clear();
+        pilihMode(f.ui.Combo1, mode);
+        QTest::keyClicks(f.ui.Text1, "CV Sumber");
+        f.ui.DTPicker1->setDate(QDate(2024, 8, 1));
+        f.ui.DTPicker2->setDate(QDate(2024, 8, 1));
+        cari(f);
+        QCOMPARE(fx.messageTexts(), QStringList{pesanDatabase});
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QCOMPARE(f.ui.ListView1->count(), baris);
+        if (mode != 3) QCOMPARE(f.ui.Label8->text(), labelJumlah(baris));
+    }
+
+    // The count line and the total always describe what the list shows: a
+    // read that fails (a damaged file, or a database gone while the rows are
+    // read as they are drawn) is told once and leaves no count or total, the
+    // period search's count line included.
+    void aFailedReadLeavesNoCountOrTotal_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("all") << 0;
+        QTest::newRow("period") << 3;
+    }
+    void aFailedReadLeavesNoCountOrTotal()
+    {
+        QFETCH(int, mode);
+        const QString nol = labelJumlah(0);
+        {
+            Fixture fx;
+            TokoLaporan toko(fx);
+            banyakPembelian(fx, toko.sumber, 100, 30000);
+            fReportPembelianProduk& f = bukaLaporan(fx);
+            QCOMPARE(f.ui.Label8->text(), labelJumlah(30003));
+            fx.closeDb();
+            QFile file(fx.dbPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            for (qint64 at = file.size() * 3 / 10; at < file.size() * 7 / 10; at += 1024) {
+                file.seek(at + 100);
+                file.write(QByteArray(16, 'Z'));
+            }
+            file.close();
+            pilihMode(f.ui.Combo1, mode);
+            f.ui.DTPicker1->setDate(QDate(2024, 5, 1));
+            cari(f);
+            QCOMPARE(fx.messages.size(), size_t(1));
+            QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("Nomor Error : ")));
+            QCOMPARE(f.ui.ListView1->count(), 0);
+            QCOMPARE(f.ui.Label8->text(), nol);
+            QVERIFY(f.ui.Text2->text().isEmpty());
+        }
+        gui::Form::destroyAll();
+
+        Fixture fx;
+        TokoLaporan toko(fx);
+        banyakPembelian(fx, toko.sumber, 100, 600);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        pilihMode(f.ui.Combo1, mode);
+        f.ui.DTPicker1->setDate(QDate(2024, 5, 1));
+        cari(f);
+        QCOMPARE(f.ui.ListView1->count(), 603);
+        QVERIFY(!f.ui.Text2->text().isEmpty());
+        fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+        f.ui.ListView1->scrollToBottom();
+        f.ui.ListView1->viewport()->repaint();
+        f.ui.ListView1->viewport()->repaint();
+        QApplication::processEvents();
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("File Database tidak ditemukan di ")));
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.Label8->text(), nol);
+        QVERIFY(f.ui.Text2->text().isEmpty());
     }
 
     void refusedSearchesKeepTheList()

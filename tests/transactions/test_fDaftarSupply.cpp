@@ -7,6 +7,7 @@
 #include "transactions/fDaftarSupply.h"
 
 #include <QDateTimeEdit>
+#include <QFile>
 
 using namespace test;
 
@@ -28,6 +29,19 @@ QStringList baris(const gui::ListView* lv, int r)
     QStringList out;
     for (int c = 0; c < 8; ++c) out << lv->text(r, c);
     return out;
+}
+
+// n purchases from key `dari` on, two keys apart, of 1.000 each, paid in
+// full; every `yatim`-th one's supplier row is gone, the first of them too.
+void banyakPembelian(Fixture& fx, qint64 idSupplier, qint64 dari, int n, int yatim)
+{
+    db::Transaction tr(fx.db());
+    db::Statement st = fx.db().prepare(
+        "Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier, total_tagihan, sudah_bayar, kurang_bayar) "
+        "Values (?, ?, '2024-08-01 12:00:00', ?, 1000, 1000, 0)");
+    for (int i = 0; i < n; ++i)
+        st.execute({dari + 2 * i, QStringLiteral("M%1").arg(i), i % yatim == 0 ? qint64(99) : idSupplier});
+    tr.commit();
 }
 
 // Shows the list through the purchase window and runs fn in it.
@@ -108,6 +122,69 @@ private Q_SLOTS:
         QCOMPARE(f.idSupply, qint64(0));
         QCOMPARE(f.ui.Text1->text(), QStringLiteral("RQ-"));
         QVERIFY(fx.messages.empty());
+    }
+
+    // A list longer than the slices its keys are read in: whole, in stored
+    // order, without the purchases whose supplier row is gone; a row far down
+    // is read when it is reached and handed back like the first.
+    void aLongListIsWholeAndHandsBackAnyRow()
+    {
+        Fixture fx;
+        TokoPembelian toko(fx);
+        const int n = 45001;
+        banyakPembelian(fx, toko.sumber, 1000, n, 1000);
+        tambahSupply(fx, kBesar, "N-B", "2023-12-31 23:59:59", toko.makmur, 2500, 1000, 1500);
+        fx.db().execute("Insert Into Detail_Supply (id_supply, id_barang, jumlah_barang, harga_satuan, total_harga) "
+                        "Values (?, ?, 1, 2500, 2500)",
+                        {kBesar, toko.kopi});
+        fSupply& f = bukaSupply(fx);
+        tampilkan(fx, f, [&](fDaftarSupply& d) {
+            auto* lv = d.ui.ListView1;
+            QCOMPARE(lv->count(), n - 46 + 1);
+            for (int r = 1; r < lv->count(); ++r)
+                if (lv->key(r - 1) >= lv->key(r)) QFAIL("the list is not in stored order");
+            QCOMPARE(baris(lv, 0).mid(0, 3), (QStringList{"M1", "01/08/2024 12:00:00", "CV Sumber"}));
+            lv->scrollToBottom();
+            QCOMPARE(baris(lv, n - 46), (QStringList{"N-B", "31/12/2023 23:59:59", "PT Makmur", "2.500", "1.000", "1.500",
+                                                     QString::number(kBesar), QString::number(toko.makmur)}));
+            lv->selectRow(lv->count() - 1);
+            dobelKlik(lv, lv->count() - 1);
+        });
+        QCOMPARE(f.idSupply, kBesar);
+        QCOMPARE(f.idSupplier, toko.makmur);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("N-B"));
+        QCOMPARE(f.ui.Text7->text(), QStringLiteral("1.500"));
+        QCOMPARE(kolom(f.ui.ListView1, 0), QStringList{"Kopi"});
+        QVERIFY(fx.messages.empty());
+    }
+
+    // A list that cannot read its rows any more (the database gone while it
+    // is open) empties itself and says so once; nothing is handed back.
+    void aListThatCannotReadItsRowsEmptiesItself()
+    {
+        Fixture fx;
+        TokoPembelian toko(fx);
+        banyakPembelian(fx, toko.sumber, 1000, 1200, 1000);
+        fSupply& f = bukaSupply(fx);
+        tampilkan(fx, f, [&](fDaftarSupply& d) {
+            auto* lv = d.ui.ListView1;
+            QCOMPARE(lv->count(), 1198);
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+            lv->scrollToBottom();
+            lv->viewport()->repaint();
+            lv->viewport()->repaint();
+            QApplication::processEvents();
+            QCOMPARE(fx.messages.size(), size_t(1));
+            QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("File Database tidak ditemukan di ")));
+            QCOMPARE(lv->count(), 0);
+            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY(!d.isUnloaded());
+            QTest::keyClick(lv, Qt::Key_Escape);
+        });
+        QCOMPARE(f.idSupply, qint64(0));
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("RQ-"));
+        QCOMPARE(fx.messages.size(), size_t(1));
     }
 
     void handBackWritesTheHeaderAndTheLinesFollow_data()
