@@ -201,14 +201,8 @@ void fReportPenjualanProduk::BersihkanNota()
 // read.
 void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, QVariantList param, const QString* pola, bool sedikit)
 {
-    ui.ListView1->clear();
-    ui.Text2->clear();
-    std::vector<qint64> kunci;
-    qint64 jumlah = 0;
-    bool dihitung = false, meluap = false;
-    try {
-        laporan::Koneksi k;
-        if (k.buka) {
+    IsiDaftarDanTotal(
+        [&](std::vector<qint64>& kunci, laporan::Total& total) {
             // The customers a listed sale may have (those of the name), by key.
             DaftarKunci::Himpunan pelanggan;
             const auto baca = [&](qint64 k, const db::Statement&) { pelanggan.tambah(k); };
@@ -232,24 +226,11 @@ void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, QVariantList pa
                 DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
                     const bool ada = sedikit ? st.columnInt64(3) != 0 : pelanggan.ada(st.columnInt64(3));
                     if (pola ? !ada : st.columnInt64(2) == 0) return;
-                    dihitung = true;
-                    if (!meluap) meluap = __builtin_add_overflow(jumlah, st.columnInt64(1), &jumlah);
+                    total.tambah(st.columnInt64(1));
                     if (ada) kunci.push_back(id);
                 });
-        }
-    } catch (const db::Error& e) {
-        SetLabelJumlah();
-        gui::Application::reportError(e);
-        return;
-    }
-    ui.ListView1->setKeys(std::move(kunci),
-                          DaftarKunci::Halaman(PILIH_DAFTAR "Where S.id_sales In {kunci}", barisPenjualan));
-    SetLabelJumlah();
-    if (meluap) {
-        gui::Application::reportError(db::Error(db::ErrorNumber::StatementError, QStringLiteral("integer overflow"), 1));
-        return;
-    }
-    if (dihitung) ui.Text2->setText(Angka::Rupiah(jumlah));
+        },
+        DaftarKunci::Halaman(PILIH_DAFTAR "Where S.id_sales In {kunci}", barisPenjualan));
 }
 
 // The lists and their totals: all sales (the total counts the sales without
