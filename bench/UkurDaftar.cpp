@@ -103,8 +103,7 @@ gui::Form* tampil(const JendelaDaftar& j)
     gui::Form* f = j.buka();
     f->resize(1000, 700);
     f->showStandalone();
-    QApplication::processEvents();
-    j.daftar(f)->viewport()->repaint();
+    QApplication::processEvents();   // shown and painted
     return f;
 }
 
@@ -121,28 +120,35 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
 {
     HasilBuka h;
     const QString folder = Home::dir();
+    std::vector<double> kosongMs;
     {
         Home::setDir(kosong);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < std::max(runs, 2); ++i) {
             const double h0 = heapMB();
-            gui::Form* f = tampil(j);
+            gui::Form* f = nullptr;
+            kosongMs.push_back(timeMs([&] { f = tampil(j); }));
             h.heapKosongMB = heapMB() - h0;
             tutup(f);
         }
         Home::setDir(folder);
     }
-    std::vector<double> buka, bare, layar;
+    const auto bare = [](const QByteArray& hitung, const QByteArray& layar) {
+        return timeMs([&] {
+            sqlite3* b = bukaBare();
+            jalankan(b, hitung.constData());
+            jalankan(b, layar.constData());
+            sqlite3_close(b);
+        });
+    };
+    std::vector<double> buka, bareHitung, bareDaftar, layar;
     gui::Form* f = nullptr;
     for (int i = 0; i < runs; ++i) {
         const double h0 = heapMB();
         buka.push_back(timeMs([&] { f = tampil(j); }));
         h.heapMB = heapMB() - h0;
         if (i + 1 < runs) tutup(f);
-        bare.push_back(timeMs([&] {
-            sqlite3* b = bukaBare();
-            for (const QByteArray& sql : j.bare) jalankan(b, sql.constData());
-            sqlite3_close(b);
-        }));
+        bareHitung.push_back(bare(j.hitung, j.layar));
+        bareDaftar.push_back(bare(j.hitungDaftar, j.layar));
     }
     gui::ListView* lv = j.daftar(f);
     h.baris = lv->count();
@@ -156,7 +162,9 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
     }
     tutup(f);
     h.bukaMs = median(buka);
-    h.bareMs = median(bare);
+    h.bareMs = median(bareHitung);
+    h.bareDaftarMs = median(bareDaftar);
+    h.kosongMs = median(kosongMs);
     h.layarMs = median(layar);
     h.layarMaksMs = layar.empty() ? 0 : *std::max_element(layar.begin(), layar.end());
     return h;
@@ -164,14 +172,25 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
 
 void CetakJudulBuka()
 {
-    std::printf("%-24s %8s %9s %9s %6s %9s %9s %9s %9s\n", "window", "rows", "open ms", "bare ms", "ratio",
-                "heap MB", "empty MB", "screen ms", "max ms");
+    std::printf("%-23s %7s %8s %8s %6s %8s %6s %8s %8s %8s %9s %7s\n", "window", "rows", "open ms", "bare ms",
+                "ratio", "bare2 ms", "ratio2", "empty ms", "heap MB", "empty MB", "screen ms", "max ms");
 }
 
 void CetakBuka(const JendelaDaftar& j, const HasilBuka& h)
 {
-    std::printf("%-24s %8d %9.1f %9.1f %6.2f %9.1f %9.1f %9.2f %9.2f\n", j.nama, h.baris, h.bukaMs, h.bareMs,
-                h.bareMs > 0 ? h.bukaMs / h.bareMs : 0, h.heapMB, h.heapKosongMB, h.layarMs, h.layarMaksMs);
+    std::printf("%-23s %7d %8.1f %8.1f %6.2f %8.1f %6.2f %8.1f %8.1f %8.1f %9.2f %7.2f\n", j.nama, h.baris, h.bukaMs,
+                h.bareMs, h.bareMs > 0 ? h.bukaMs / h.bareMs : 0, h.bareDaftarMs,
+                h.bareDaftarMs > 0 ? h.bukaMs / h.bareDaftarMs : 0, h.kosongMs, h.heapMB, h.heapKosongMB, h.layarMs,
+                h.layarMaksMs);
+}
+
+// The columns of CetakBuka.
+void CetakKeteranganBuka()
+{
+    std::printf("open: shown to its first screen painted; bare: the count of the products and one screen of rows,\n"
+                "on a connection of their own; bare2: the same with the count of the products the list holds\n"
+                "(the join); empty: the same window shown on an empty database; heap: what the open window holds\n"
+                "(empty: on an empty database); screen: any screen of the list reached (scrolled to, painted)\n");
 }
 
 double SiapkanFolder(const QString& folder, int produk)

@@ -41,14 +41,22 @@ struct JendelaDaftar {
     const char* nama;
     std::function<gui::Form*()> buka;          // the instance, not shown yet
     std::function<gui::ListView*(gui::Form*)> daftar;
-    // The bare statements of its first screen: the count and one screen of
-    // rows (of the end of the list, for a list that stands at its end).
-    std::vector<QByteArray> bare;
+    // The bare statements of its first screen: one screen of rows (of the
+    // end of the list, for a list that stands at its end), after the count
+    // of the products or after the count of the products the list holds
+    // (those whose category and unit rows exist).
+    QByteArray layar;
+    QByteArray hitung = "Select count(*) From Barang";
+    QByteArray hitungDaftar =
+        "Select count(*) From Barang B Inner Join Kategori K On K.id_kategori = B.id_kategori "
+        "Inner Join Satuan S On S.id_satuan = B.id_satuan";
 };
 
 struct HasilBuka {
     double bukaMs = 0;      // median: shown to its first screen painted
-    double bareMs = 0;      // median: the bare statements on a connection of their own
+    double bareMs = 0;      // median: count and screen, bare, on a connection of their own
+    double bareDaftarMs = 0;   // median: the same with the count of the products listed
+    double kosongMs = 0;    // median: shown on an empty database
     double heapMB = 0;      // heap the open window holds on this database
     double heapKosongMB = 0;   // ... on an empty database
     double layarMs = 0;     // median: any screen reached (scrolled to, painted)
@@ -64,6 +72,7 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong);
 // Header and one line of UkurBuka's figures.
 void CetakJudulBuka();
 void CetakBuka(const JendelaDaftar& j, const HasilBuka& h);
+void CetakKeteranganBuka();
 
 // A folder for the benchmark's database: the one given (a filled database
 // there is used as it is and kept), else a temporary one. Fills a new one

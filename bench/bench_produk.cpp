@@ -134,12 +134,10 @@ int main(int argc, char** argv)
     // ---- each window opened to its first screen, and the heap it holds
     {
         const auto layar = [](const char* angka, bool akhir) {
-            return std::vector<QByteArray>{
-                "Select count(*) From Barang",
-                "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan" + QByteArray(angka) +
-                    " From Barang B Inner Join Kategori K On K.id_kategori = B.id_kategori"
-                    " Inner Join Satuan S On S.id_satuan = B.id_satuan Order By B.id_barang" +
-                    (akhir ? " Desc" : "") + " Limit 40"};
+            return "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan" + QByteArray(angka) +
+                   " From Barang B Inner Join Kategori K On K.id_kategori = B.id_kategori"
+                   " Inner Join Satuan S On S.id_satuan = B.id_satuan Order By B.id_barang" +
+                   (akhir ? " Desc" : "") + " Limit 40";
         };
         const std::vector<bench::JendelaDaftar> buka = {
             {"fBarang", [] { return &fBarang::instance(); },
@@ -153,9 +151,8 @@ int main(int argc, char** argv)
              [](gui::Form* f) { return static_cast<fDaftarBarang*>(f)->ui.ListView1; },
              layar(", B.stok, B.harga_beli, B.harga_jual", false)},
         };
-        std::printf("\nopened to the first screen (runs %d): bare = the count of the products and one screen of rows,\n"
-                    "on a connection of their own; heap held beside the same window on an empty database\n",
-                    runs);
+        std::printf("\nopened to the first screen, runs %d (medians)\n", runs);
+        bench::CetakKeteranganBuka();
         bench::CetakJudulBuka();
         for (const bench::JendelaDaftar& j : buka) bench::CetakBuka(j, bench::UkurBuka(j, runs, kosong.path()));
         std::printf("\n");
