@@ -50,6 +50,9 @@ public:
     // first rows).
     DaftarProduk(gui::ListView* list, QLabel* label, const char* kolomLain, BuatBaris buatBaris,
                  QString petunjuk = kPetunjukUbah, bool gulirKeAkhir = false);
+    // The list's failed reads are connected to this object: it stays where it is made.
+    DaftarProduk(const DaftarProduk&) = delete;
+    DaftarProduk& operator=(const DaftarProduk&) = delete;
 
     // Empties the list and fills it with every product; the label shows the
     // count (and keeps its text when there is no product). Returns the count.
@@ -78,7 +81,6 @@ public:
 private:
     qint64 Isi(const QString* pola);
     void TulisKosong();
-
 
     gui::ListView* list_;
     QLabel* label_;
