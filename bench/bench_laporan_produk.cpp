@@ -1,17 +1,28 @@
 // The five product lists of the report menu on a large shop's database
-// (100,000 products): each window's full list (its activation, from the other
-// window active to the filled list, events processed) beside the bare
-// SQLCipher query that fetches the same rows on an open connection; and the
-// print of every product: the click to the first page drawn, then pages
-// reached at random (laid out and drawn), and the memory the preview adds.
+// (100,000 products by default):
+// - each window opened (its activation lists every product) to its first
+//   screen painted, beside the bare count of the products and one screen of
+//   its rows on a connection of their own; the heap the open window holds,
+//   beside the same window on an empty database; any screen of its list
+//   reached (scrolled to and painted);
+// - each window's full list again (its activation, from the other window
+//   active to the filled list, events processed) beside the bare SQLCipher
+//   query that fetches every row on an open connection;
+// - the print of every product: the click to the first page drawn, then
+//   pages reached at random (laid out and drawn), and the memory the preview
+//   adds.
 // The runs alternate window and bare query, so a busy machine slows both
 // alike; the figures are medians.
 //
-//   bench_laporan_produk [runs]
+//   bench_laporan_produk [runs] [products] [folder] [daftar]
+// A folder that already holds a filled database is used as it is (and kept),
+// so the generation runs once; "daftar" stops before the prints.
 #include "bench/IsiToko.h"
+#include "bench/UkurDaftar.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "core/Setup.h"
 #include "platform/db/KeyCache.h"
 #include "platform/report/DataReport.h"
 #include "platform/ui/Application.h"
@@ -27,6 +38,9 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
 
 #include <sqlite3.h>
 
@@ -102,17 +116,50 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gui::Application app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const int produk = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100000;
+    const bool daftarSaja = argc > 4 && std::strcmp(argv[4], "daftar") == 0;
     Pesan::InstallErrorReporter();
     gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
         std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
         return gui::Answer::No;
     });
 
-    QTemporaryDir dir;
-    bench::SiapkanToko(dir.path());
+    QTemporaryDir tmp, kosong;
+    Setup::layOutHome(kosong.path());
+    const double genS = bench::SiapkanFolder(argc > 3 ? QString::fromLocal8Bit(argv[3]) : tmp.path(), produk);
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     Module1::BukaKoneksi();
+    const qint64 nBarang = Module1::koneksi.scalar("Select count(*) From Barang");
     Module1::TutupKoneksi();
+    std::printf("database: %lld products, %.0f MB%s\n", nBarang, double(QFile(path).size()) / 1e6,
+                genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "");
+
+    // ---- each window opened to its first screen, and the heap it holds
+    {
+        const auto daftar = [](const char* angka) {
+            return "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan" + QByteArray(angka) +
+                   " From Barang B Inner Join Kategori K On K.id_kategori = B.id_kategori"
+                   " Inner Join Satuan S On S.id_satuan = B.id_satuan Order By B.id_barang Limit 40";
+        };
+        const auto lv = [](auto* f) { return f->ui.ListView1; };
+        const std::vector<bench::JendelaDaftar> buka = {
+            {"fReportDataBarang", [] { return &fReportDataBarang::instance(); },
+             [lv](gui::Form* f) { return lv(static_cast<fReportDataBarang*>(f)); }, daftar("")},
+            {"fReportHargaBeliBarang", [] { return &fReportHargaBeliBarang::instance(); },
+             [lv](gui::Form* f) { return lv(static_cast<fReportHargaBeliBarang*>(f)); }, daftar(", B.harga_beli")},
+            {"fReportStokBarang", [] { return &fReportStokBarang::instance(); },
+             [lv](gui::Form* f) { return lv(static_cast<fReportStokBarang*>(f)); }, daftar(", B.stok")},
+            {"fReportHargaNStok", [] { return &fReportHargaNStok::instance(); },
+             [lv](gui::Form* f) { return lv(static_cast<fReportHargaNStok*>(f)); },
+             daftar(", B.harga_beli, B.harga_jual, B.stok")},
+            {"fReportHargaJualProduk", [] { return &fReportHargaJualProduk::instance(); },
+             [lv](gui::Form* f) { return lv(static_cast<fReportHargaJualProduk*>(f)); }, daftar(", B.harga_jual")},
+        };
+        std::printf("\nopened to the first screen, runs %d (medians)\n", runs);
+        bench::CetakKeteranganBuka();
+        bench::CetakJudulBuka();
+        for (const bench::JendelaDaftar& j : buka) bench::CetakBuka(j, bench::UkurBuka(j, runs, kosong.path()));
+    }
     QByteArray salt;
     {
         QFile f(Home::defaultDatabasePath());
@@ -137,7 +184,7 @@ int main(int argc, char** argv)
     }
     QApplication::processEvents();
 
-    std::printf("runs %d; 100,000 products\n", runs);
+    std::printf("\nfull list on activation (runs %d), beside every row read bare on an open connection\n", runs);
     std::printf("%-24s %8s %10s %10s %7s\n", "window", "rows", "list ms", "bare ms", "ratio");
     for (size_t i = 0; i < semua.size(); ++i) {
         Jendela& j = semua[i];
@@ -161,6 +208,11 @@ int main(int argc, char** argv)
         if (n != j.daftar->count()) std::printf("  (bare query gave %lld rows)\n", n);
     }
 
+    if (daftarSaja) {
+        sqlite3_close(h);
+        for (Jendela& j : semua) j.form->unload();
+        return 0;
+    }
     std::printf("\nprint of every product: click to first page drawn; random pages laid out and drawn\n");
     std::printf("%-24s %7s %10s %12s %12s %10s\n", "design", "pages", "first ms", "page med ms", "page max ms",
                 "added MB");

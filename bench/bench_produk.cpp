@@ -1,17 +1,32 @@
-// The product window on a large shop's database (100,000 products): the full
-// list (the click on "&Refresh" to the filled list, events processed) and a
-// name search (Enter in the name box to the filled list), each beside the
-// bare SQLCipher query that fetches the same rows: open the file, step over
-// every row reading its fields, close; and the same query on a connection
-// kept open. The runs alternate window and bare query, so a busy machine
-// slows both alike; the figures are medians. Each search starts from the full
-// list and each full list from a search result, as a user alternates them.
+// The master-data product lists on a large shop's database (100,000
+// products by default):
+// - the product, price and opening-stock windows and the product lookup,
+//   each opened to its first screen painted (the product window's list
+//   stands at its end), beside the bare count of the products and one screen
+//   of its rows on a connection of their own; the heap the open window holds,
+//   beside the same window on an empty database; any screen of its list
+//   reached (scrolled to and painted);
+// - the product window's full list (the click on "&Refresh" to the filled
+//   list, events processed) and a name search (Enter in the name box to the
+//   filled list), each beside the bare SQLCipher query that fetches the same
+//   rows: open the file, step over every row reading its fields, close; and
+//   the same query on a connection kept open. The runs alternate window and
+//   bare query, so a busy machine slows both alike; the figures are medians.
+//   Each search starts from the full list and each full list from a search
+//   result, as a user alternates them.
 //
-//   bench_produk [runs]
+//   bench_produk [runs] [products] [folder]
+// A folder that already holds a filled database is used as it is (and kept),
+// so the generation runs once.
 #include "bench/IsiToko.h"
+#include "bench/UkurDaftar.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "core/Setup.h"
+#include "masterdata/fDaftarBarang.h"
+#include "masterdata/fHarga.h"
+#include "masterdata/fStokAwal.h"
 #include "masterdata/fBarang.h"
 #include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
@@ -99,22 +114,49 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gui::Application app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int produk = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100000;
     Pesan::InstallErrorReporter();
     gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
         std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
         return gui::Answer::No;
     });
 
-    QTemporaryDir dir;
-    const auto g0 = std::chrono::steady_clock::now();
-    bench::SiapkanToko(dir.path());
-    const auto g1 = std::chrono::steady_clock::now();
-    const double genS = std::chrono::duration<double>(g1 - g0).count();
-
+    QTemporaryDir dir, kosong;
+    Setup::layOutHome(kosong.path());
+    const double genS = bench::SiapkanFolder(argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.path(), produk);
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
-    // The first opening derives and keeps the raw key, as in the program.
     Module1::BukaKoneksi();
+    const qint64 nBarang = Module1::koneksi.scalar("Select count(*) From Barang");
     Module1::TutupKoneksi();
+    std::printf("database: %lld products, %.0f MB%s\n", nBarang, double(QFile(path).size()) / 1e6,
+                genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "");
+
+    // ---- each window opened to its first screen, and the heap it holds
+    {
+        const auto layar = [](const char* angka, bool akhir) {
+            return "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan" + QByteArray(angka) +
+                   " From Barang B Inner Join Kategori K On K.id_kategori = B.id_kategori"
+                   " Inner Join Satuan S On S.id_satuan = B.id_satuan Order By B.id_barang" +
+                   (akhir ? " Desc" : "") + " Limit 40";
+        };
+        const std::vector<bench::JendelaDaftar> buka = {
+            {"fBarang", [] { return &fBarang::instance(); },
+             [](gui::Form* f) { return static_cast<fBarang*>(f)->ui.ListView1; }, layar("", true)},
+            {"fHarga", [] { return &fHarga::instance(); },
+             [](gui::Form* f) { return static_cast<fHarga*>(f)->ui.ListView1; },
+             layar(", B.harga_beli, B.harga_jual", false)},
+            {"fStokAwal", [] { return &fStokAwal::instance(); },
+             [](gui::Form* f) { return static_cast<fStokAwal*>(f)->ui.ListView1; }, layar(", B.stok", false)},
+            {"fDaftarBarang", [] { return &fDaftarBarang::instance(); },
+             [](gui::Form* f) { return static_cast<fDaftarBarang*>(f)->ui.ListView1; },
+             layar(", B.stok, B.harga_beli, B.harga_jual", false)},
+        };
+        std::printf("\nopened to the first screen, runs %d (medians)\n", runs);
+        bench::CetakKeteranganBuka();
+        bench::CetakJudulBuka();
+        for (const bench::JendelaDaftar& j : buka) bench::CetakBuka(j, bench::UkurBuka(j, runs, kosong.path()));
+        std::printf("\n");
+    }
     QByteArray salt;
     {
         QFile f(Home::defaultDatabasePath());
@@ -163,8 +205,6 @@ int main(int argc, char** argv)
     }
     sqlite3_close(warm);
 
-    std::printf("generator (100,000 products, 500 categories, 50 units, 5,000 suppliers, 20,000 customers): %.1f s\n",
-                genS);
     std::printf("runs %d, search for \"%s\"\n", runs, kata.constData());
     std::printf("                                   full list     search\n");
     std::printf("rows listed                        %9d  %9d\n", semua, ketemu);

@@ -1,9 +1,10 @@
 #include "masterdata/DaftarProduk.h"
 
+#include "core/DaftarKunci.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "platform/ui/Handlers.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,6 +19,9 @@ DaftarProduk::DaftarProduk(gui::ListView* list, QLabel* label, const char* kolom
       petunjuk_(std::move(petunjuk)),
       gulirKeAkhir_(gulirKeAkhir)
 {
+    // A list that could not read its rows has emptied itself: its count goes
+    // with it.
+    gui::on(list_, &gui::ListView::fetchFailed, [this] { TulisKosong(); });
 }
 
 QString DaftarProduk::TeksJumlahRecord(qint64 jumlah, const QString& petunjuk)
@@ -26,65 +30,96 @@ QString DaftarProduk::TeksJumlahRecord(qint64 jumlah, const QString& petunjuk)
            QString::number(jumlah) + QStringLiteral(" Record. ") + petunjuk;
 }
 
-DaftarProduk::Hasil DaftarProduk::Baca(const QString* pola, const char* kolomLain, const BuatBaris& buatBaris)
+DaftarProduk::Kunci DaftarProduk::BacaKunci(const QString* pola)
 {
-    // One pass counts and lists: the outer joins keep every product for the
-    // count, and a product without its category or unit row is not listed,
-    // exactly as a count of Barang beside an inner join would give.
-    QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan";
-    if (kolomLain && *kolomLain) sql += QByteArray(", ") + kolomLain;
-    sql += ", K.id_kategori, S.id_satuan"
-           " From Barang B"
-           " Left Join Kategori K On K.id_kategori = B.id_kategori"
-           " Left Join Satuan S On S.id_satuan = B.id_satuan";
-    if (pola) sql += " Where B.nm_barang Like ?";
-    sql += " Order By B.id_barang";
-
-    db::Statement st = koneksi.prepare(sql.constData());
-    if (pola) st.bind(1, *pola);
-    const int posIdKategori = st.columnCount() - 2;
-    const int posIdSatuan = st.columnCount() - 1;
-
-    Hasil d;
-    QHash<qint64, QString> kategori;
-    QHash<qint64, QString> satuan;
-    const auto nama = [&st](QHash<qint64, QString>& bersama, qint64 id, int pos) -> const QString& {
-        auto it = bersama.find(id);
-        if (it == bersama.end()) it = bersama.insert(id, st.columnText(pos));
-        return *it;
+    // Whether a product's category and unit rows exist is looked up among
+    // their keys, read first (a shop has a few hundred), which costs far less
+    // than a lookup in the database for every product. A key that is not an
+    // integer matches no row, as in a join.
+    DaftarKunci::Himpunan kategori, satuan;
+    DaftarKunci::PerIrisan("Select id_kategori From Kategori Where id_kategori > ? Order By id_kategori Limit ?", {},
+                           [&](qint64 k, const db::Statement&) { kategori.tambah(k); });
+    DaftarKunci::PerIrisan("Select id_satuan From Satuan Where id_satuan > ? Order By id_satuan Limit ?", {},
+                           [&](qint64 k, const db::Statement&) { satuan.tambah(k); });
+    kategori.siap();
+    satuan.siap();
+    const auto ada = [](const DaftarKunci::Himpunan& h, const QVariant& k) {
+        return k.typeId() == QMetaType::LongLong && h.ada(k.toLongLong());
     };
-    Baris b;
-    b.kolom = &st;
-    while (st.step()) {
+
+    // The slices are bounded by the products they read, not by those they
+    // find, so a search that finds few holds the database for one slice at
+    // most too.
+    Kunci d;
+    const auto baca = [&](qint64 id, const db::Statement& st) {
+        if (pola && st.columnInt64(3) == 0) return;
         ++d.jumlah;
-        if (st.isNull(posIdKategori) || st.isNull(posIdSatuan)) continue;
-        b.id = st.columnInt64(0);
-        b.nama = st.columnText(1);
-        b.kategori = nama(kategori, st.columnInt64(posIdKategori), 2);
-        b.satuan = nama(satuan, st.columnInt64(posIdSatuan), 3);
-        d.baris.push_back(buatBaris(b));
-    }
+        if (ada(kategori, st.column(1)) && ada(satuan, st.column(2))) d.kunci.push_back(id);
+    };
+    if (pola)
+        DaftarKunci::PerIrisan("Select id_barang, id_kategori, id_satuan, nm_barang Like ? From Barang "
+                               "Where id_barang > ? Order By id_barang Limit ?",
+                               {*pola}, baca);
+    else
+        DaftarKunci::PerIrisan("Select id_barang, id_kategori, id_satuan From Barang "
+                               "Where id_barang > ? Order By id_barang Limit ?",
+                               {}, baca);
     return d;
 }
 
+gui::ListModel::FetchRows DaftarProduk::Halaman(const char* kolomLain, BuatBaris buatBaris)
+{
+    // The product first: the page's keys reach it by its key, then its
+    // category and unit by theirs.
+    QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan";
+    if (kolomLain && *kolomLain) sql += QByteArray(", ") + kolomLain;
+    sql += " From Barang B"
+           " Cross Join Kategori K On K.id_kategori = B.id_kategori"
+           " Cross Join Satuan S On S.id_satuan = B.id_satuan"
+           " Where B.id_barang In {kunci}";
+    return DaftarKunci::Halaman(sql, [buatBaris = std::move(buatBaris)](const db::Statement& st) {
+        Baris b;
+        b.id = st.columnInt64(0);
+        b.nama = st.columnText(1);
+        b.kategori = st.columnText(2);
+        b.satuan = st.columnText(3);
+        b.kolom = &st;
+        return buatBaris(b);
+    });
+}
+
+void DaftarProduk::TulisKosong()
+{
+    if (!label_) return;
+    label_->setText(cari_ ? QStringLiteral("0 Record.") : TeksJumlahRecord(0, petunjuk_));
+    label_->adjustSize();
+}
+
 // Fills the emptied list and writes the count under it; nothing found leaves
-// the list empty and the label as it was.
+// the list empty and the label as it was. A failed read leaves the count at 0.
 qint64 DaftarProduk::Isi(const QString* pola)
 {
-    if (!BukaKoneksi()) return 0;
-    Hasil d;
+    cari_ = pola != nullptr;
+    if (!BukaKoneksi()) {
+        TulisKosong();
+        return 0;
+    }
+    Kunci d;
     try {
-        d = Baca(pola, kolomLain_, buatBaris_);
+        d = BacaKunci(pola);
     } catch (...) {
         TutupKoneksi();
+        TulisKosong();
         throw;
     }
     TutupKoneksi();
     if (d.jumlah == 0) return 0;
 
-    list_->addRows(std::move(d.baris), gulirKeAkhir_ && pola == nullptr);
-    label_->setText(TeksJumlahRecord(d.jumlah, petunjuk_));
-    label_->adjustSize();
+    list_->setKeys(std::move(d.kunci), Halaman(kolomLain_, buatBaris_), gulirKeAkhir_ && pola == nullptr);
+    if (label_) {
+        label_->setText(TeksJumlahRecord(d.jumlah, petunjuk_));
+        label_->adjustSize();
+    }
     return d.jumlah;
 }
 
@@ -96,8 +131,10 @@ qint64 DaftarProduk::Tampil()
 
 qint64 DaftarProduk::Cari(QLineEdit* kotak)
 {
-    label_->setText(QStringLiteral("0 Record."));
-    label_->adjustSize();
+    if (label_) {
+        label_->setText(QStringLiteral("0 Record."));
+        label_->adjustSize();
+    }
     list_->clear();
     const QString pola = QStringLiteral("%") + kotak->text() + QStringLiteral("%");
     try {

@@ -3,7 +3,6 @@
 #include "core/Angka.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "masterdata/IsiDaftar.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/Input.h"
 #include "transactions/fSales.h"
@@ -20,27 +19,15 @@ enum Kolom { kNama, kKategori, kSatuan, kStok, kHargaBeli, kHargaJual, kId };
 
 const QString kMask = QStringLiteral("###,###,###");
 
-// Products joined with their category and unit (a product whose category or
-// unit row is missing drops out), in the order of their ids.
-const char* const kHitungSemua = "Select count(*) From Barang";
-const char* const kAmbilSemua =
-    "Select b.id_barang, b.nm_barang, k.nm_kategori, s.nm_satuan, b.stok, b.harga_beli, b.harga_jual "
-    "From Barang b Inner Join Kategori k On k.id_kategori = b.id_kategori "
-    "Inner Join Satuan s On s.id_satuan = b.id_satuan Order By b.id_barang";
-const char* const kHitungCari = "Select count(*) From Barang Where nm_barang Like ?";
-const char* const kAmbilCari =
-    "Select b.id_barang, b.nm_barang, k.nm_kategori, s.nm_satuan, b.stok, b.harga_beli, b.harga_jual "
-    "From Barang b Inner Join Kategori k On k.id_kategori = b.id_kategori "
-    "Inner Join Satuan s On s.id_satuan = b.id_satuan Where b.nm_barang Like ? Order By b.id_barang";
-
 // One list row per product: the stock as a plain number ("," before
-// decimals), the prices grouped by thousands, "0" for a zero stock or price.
-gui::ListModel::Row barisProduk(const db::Statement& r)
+// decimals), the prices grouped by thousands, "0" for a zero stock or price
+// (stock and prices are fields 4 to 6 of the product list's query).
+gui::ListModel::Row barisProduk(const DaftarProduk::Baris& b)
 {
-    return {QStringList{r.columnText(1), r.columnText(2), r.columnText(3), Angka::Plain(r.column(4).toDouble()),
+    const db::Statement& r = *b.kolom;
+    return {QStringList{b.nama, b.kategori, b.satuan, Angka::Plain(r.column(4).toDouble()),
                         Angka::FormatOrZero(Angka::Bulat(r.column(5)), kMask),
-                        Angka::FormatOrZero(Angka::Bulat(r.column(6)), kMask),
-                        QString::number(r.columnInt64(0))},
+                        Angka::FormatOrZero(Angka::Bulat(r.column(6)), kMask), QString::number(b.id)},
             1};
 }
 
@@ -51,6 +38,7 @@ fDaftarBarang::fDaftarBarang()
     ui.setupUi(this);
     setCancelButton(ui.Command2);
     ui.ListView1->setIcons({style()->standardIcon(QStyle::SP_FileIcon)});
+    daftar_.emplace(ui.ListView1, nullptr, "B.stok, B.harga_beli, B.harga_jual", barisProduk);
 
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     gui::on(ui.Text1, &QLineEdit::textChanged, [this] { Text1_Change(); });
@@ -88,14 +76,19 @@ void fDaftarBarang::Bersihkan()
     ui.ListView1->clear();
 }
 
+// Every product; a failed read is told and leaves the list empty.
 void fDaftarBarang::TampilData()
 {
-    IsiDaftar::Semua(ui.ListView1, kHitungSemua, kAmbilSemua, barisProduk);
+    try {
+        daftar_->Tampil();
+    } catch (const db::Error& e) {
+        Pesan::ShowError(e);
+    }
 }
 
 void fDaftarBarang::CariData()
 {
-    IsiDaftar::Cari(ui.ListView1, kHitungCari, kAmbilCari, ui.Text1->text(), barisProduk, ui.Text1);
+    daftar_->Cari(ui.Text1);
 }
 
 void fDaftarBarang::Text1_Change()

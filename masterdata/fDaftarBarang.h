@@ -5,9 +5,11 @@
 // before it shows the lookup and empties it afterwards.
 #pragma once
 
-#include "platform/db/Database.h"
+#include "masterdata/DaftarProduk.h"
 #include "platform/ui/Form.h"
 #include "ui_fDaftarBarang.h"
+
+#include <optional>
 
 class fDaftarBarang : public gui::FormT<fDaftarBarang> {
     Q_OBJECT
@@ -28,4 +30,6 @@ private:
     void Bersihkan();
     void TampilData();
     void CariData();
+
+    std::optional<DaftarProduk> daftar_;   // the list (no count line)
 };

@@ -36,6 +36,9 @@ LaporanProduk<Self, UiT>::LaporanProduk(const JenisLaporanProduk& jenis) : jenis
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     gui::on(ui.Command3, &QPushButton::clicked, [this] { Command3_Click(); });
     gui::OnEnter(ui.Text1, [this] { Command1_Click(); });
+    // A list that could not read its rows has emptied itself: its count
+    // follows.
+    gui::on(ui.ListView1, &gui::ListView::fetchFailed, [this] { TulisJumlah(); });
 }
 
 template <class Self, class UiT>
@@ -93,42 +96,57 @@ void LaporanProduk<Self, UiT>::TulisJumlah()
     LabelJumlah()->adjustSize();
 }
 
-// Reads the products (all, or those whose name matches pola) on the open
-// connection; a product whose category or unit is gone is not listed.
+// How a page of the listed products is read: name, category, unit, the
+// window's numbers, then the hidden id.
 template <class Self, class UiT>
-DaftarProduk::Hasil LaporanProduk<Self, UiT>::Baca(const QString* pola) const
+gui::ListModel::FetchRows LaporanProduk<Self, UiT>::Halaman() const
 {
     QByteArray kolomLain;
     for (const auto& a : jenis_.angka) kolomLain += QByteArray(", ") + a.kolom;
-    return DaftarProduk::Baca(pola, kolomLain.mid(2).constData(), [this](const DaftarProduk::Baris& b) {
+    return DaftarProduk::Halaman(kolomLain.mid(2).constData(), [&jenis = jenis_](const DaftarProduk::Baris& b) {
         QStringList sel;
-        sel.reserve(qsizetype(jenis_.kolom.size()));
+        sel.reserve(qsizetype(jenis.kolom.size()));
         sel << b.nama << b.kategori << b.satuan;
-        for (size_t i = 0; i < jenis_.angka.size(); ++i) {
+        for (size_t i = 0; i < jenis.angka.size(); ++i) {
             const int pos = 4 + int(i);
-            sel << (jenis_.angka[i].stok ? Angka::FormatOrZero(b.kolom->column(pos).toDouble(), kMask)
-                                         : Angka::FormatOrZero(Angka::Bulat(b.kolom->column(pos)), kMask));
+            sel << (jenis.angka[i].stok ? Angka::FormatOrZero(b.kolom->column(pos).toDouble(), kMask)
+                                        : Angka::FormatOrZero(Angka::Bulat(b.kolom->column(pos)), kMask));
         }
         sel << QString::number(b.id);
         return gui::ListModel::Row{sel, 1};
     });
 }
 
+// The products (all, or those whose name matches pola) into the emptied
+// list: their keys read in one pass, their rows when drawn; a product whose
+// category or unit is gone is not listed. The count line follows on every
+// path, so it always counts what the list shows: a read that fails leaves
+// the list empty and the count at 0, and is thrown on.
 template <class Self, class UiT>
-void LaporanProduk<Self, UiT>::TampilData()
+void LaporanProduk<Self, UiT>::Isi(const QString* pola)
 {
     ui.ListView1->clear();
-    if (!BukaKoneksi()) return;
-    DaftarProduk::Hasil h;
+    if (!BukaKoneksi()) {
+        TulisJumlah();
+        return;
+    }
+    DaftarProduk::Kunci k;
     try {
-        h = Baca(nullptr);
+        k = DaftarProduk::BacaKunci(pola);
     } catch (...) {
         TutupKoneksi();
+        TulisJumlah();
         throw;
     }
     TutupKoneksi();
-    ui.ListView1->addRows(std::move(h.baris));
+    ui.ListView1->setKeys(std::move(k.kunci), Halaman());
     TulisJumlah();
+}
+
+template <class Self, class UiT>
+void LaporanProduk<Self, UiT>::TampilData()
+{
+    Isi(nullptr);
 }
 
 // "&Cari!"
@@ -151,20 +169,11 @@ void LaporanProduk<Self, UiT>::Command1_Click()
 template <class Self, class UiT>
 void LaporanProduk<Self, UiT>::CariData()
 {
-    ui.ListView1->clear();
-    if (!BukaKoneksi()) return;
-    DaftarProduk::Hasil h;
     try {
-        h = Baca(&polaCari);
+        Isi(&polaCari);
     } catch (const db::Error& e) {
-        TutupKoneksi();
-        TulisJumlah();
         Pesan::ShowError(e);
-        return;
     }
-    TutupKoneksi();
-    ui.ListView1->addRows(std::move(h.baris));
-    TulisJumlah();
 }
 
 // The print button

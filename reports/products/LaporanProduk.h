@@ -7,6 +7,8 @@
 //
 // On every activation the search is reset and the whole list is read again.
 // A product whose category or unit row is gone is never listed or printed.
+// The list holds only the listed products' keys (DaftarProduk::BacaKunci);
+// their rows are read a page at a time when they are drawn.
 #pragma once
 
 #include "masterdata/DaftarProduk.h"
@@ -85,7 +87,8 @@ protected:
 
 private:
     void AturKolom();
-    DaftarProduk::Hasil Baca(const QString* pola) const;
+    gui::ListModel::FetchRows Halaman() const;
+    void Isi(const QString* pola);
     void Bersihkan();
     void TampilData();
     void CariData();

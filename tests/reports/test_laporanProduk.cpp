@@ -21,6 +21,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -237,6 +238,53 @@ private Q_SLOTS:
         QVERIFY2(fx.lastMessage().startsWith(QStringLiteral("Nomor Error : ")), qPrintable(fx.lastMessage()));
         QCOMPARE(j.daftar->count(), 0);
         QCOMPARE(j.jumlah->text(), teksJumlah(laporan()[2], 0));
+    }
+
+    // The count line always counts what the list shows: a read that fails,
+    // when the rows are drawn (the database gone from where db.txt points) or
+    // when the window lists them again on its activation, is told once and
+    // leaves an empty list and a count of 0.
+    void aFailedReadIsToldOnceAndLeavesACountOfZero()
+    {
+        for (const Laporan& l : laporan()) {
+            {
+                test::Fixture fx;
+                const qint64 k = test::addKategori(fx, "Minuman");
+                const qint64 s = test::addSatuan(fx, "Pcs");
+                {
+                    db::Transaction t(fx.db());
+                    for (int i = 0; i < 600; ++i) addProduk(fx, QStringLiteral("Produk %1").arg(i), k, s, 1, 1, 1);
+                    t.commit();
+                }
+                const Jendela j = buka(fx, l);
+                QApplication::processEvents();
+                QCOMPARE(j.daftar->count(), 600);
+                fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+                j.daftar->scrollTo(j.daftar->listModel()->index(300, 0), QAbstractItemView::PositionAtTop);
+                j.daftar->viewport()->repaint();
+                j.daftar->viewport()->repaint();
+                QApplication::processEvents();
+                QCOMPARE(fx.messages.size(), size_t(1));
+                QVERIFY2(fx.lastMessage().startsWith(QStringLiteral("File Database tidak ditemukan di ")),
+                         qPrintable(fx.lastMessage()));
+                QCOMPARE(j.daftar->count(), 0);
+                QCOMPARE(j.jumlah->text(), teksJumlah(l, 0));
+            }
+            gui::Form::destroyAll();
+
+            test::Fixture fx;
+            Toko toko(fx);
+            const Jendela j = buka(fx, l);
+            QCOMPARE(j.jumlah->text(), teksJumlah(l, 3));
+            buka(fx, &l == &laporan()[0] ? laporan()[1] : laporan()[0]);
+            fx.db().execute("Drop Table Satuan");
+            fUtama::instance().ui.mdiArea->setActiveSubWindow(j.form->subWindow());
+            QCOMPARE(fx.messages.size(), size_t(1));
+            QVERIFY2(fx.lastMessage().startsWith(QStringLiteral("Nomor Error : ")), qPrintable(fx.lastMessage()));
+            QCOMPARE(j.daftar->count(), 0);
+            QCOMPARE(j.jumlah->text(), teksJumlah(l, 0));
+            gui::Form::destroyAll();
+        }
     }
 
     // A name search ignores case for every letter and takes a keyword of any

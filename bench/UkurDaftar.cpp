@@ -1,0 +1,214 @@
+#include "bench/UkurDaftar.h"
+
+#include "bench/IsiToko.h"
+#include "core/Home.h"
+#include "core/Module1.h"
+#include "core/Setup.h"
+#include "platform/db/KeyCache.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace bench {
+
+double timeMs(const std::function<void()>& op)
+{
+    const auto a = std::chrono::steady_clock::now();
+    op();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double heapMB()
+{
+    malloc_trim(0);
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+double rssMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+sqlite3* bukaBare()
+{
+    // The raw key of a file, derived once (as the program keeps it).
+    static QString keyPath;
+    static QByteArray key;
+    const QString path = Home::defaultDatabasePath();
+    if (path != keyPath) {
+        QByteArray salt;
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) salt = f.read(16);
+        key = db::KeyCache::rawKey(salt, Home::databasePassword());
+        keyPath = path;
+    }
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(h, key.constData(), int(key.size()));
+    sqlite3_busy_timeout(h, 30000);
+    return h;
+}
+
+qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
+        return 0;
+    }
+    for (size_t i = 0; i < nilai.size(); ++i)
+        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
+    qint64 v = 0, bytes = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        v = sqlite3_column_int64(st, 0);
+        for (int c = 1; c < sqlite3_column_count(st); ++c) {
+            sqlite3_column_text(st, c);
+            bytes += sqlite3_column_bytes(st, c);
+        }
+    }
+    if (rc != SQLITE_DONE) std::fprintf(stderr, "step: %s\n", sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    return v + (bytes & 0);
+}
+
+namespace {
+
+gui::Form* tampil(const JendelaDaftar& j)
+{
+    gui::Form* f = j.buka();
+    f->resize(1000, 700);
+    f->showStandalone();
+    QApplication::processEvents();   // shown and painted
+    return f;
+}
+
+void tutup(gui::Form* f)
+{
+    f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
+{
+    HasilBuka h;
+    const QString folder = Home::dir();
+    std::vector<double> kosongMs;
+    {
+        Home::setDir(kosong);
+        for (int i = 0; i < std::max(runs, 2); ++i) {
+            const double h0 = heapMB();
+            gui::Form* f = nullptr;
+            kosongMs.push_back(timeMs([&] { f = tampil(j); }));
+            h.heapKosongMB = heapMB() - h0;
+            tutup(f);
+        }
+        Home::setDir(folder);
+    }
+    const auto bare = [](const QByteArray& hitung, const QByteArray& layar) {
+        return timeMs([&] {
+            sqlite3* b = bukaBare();
+            jalankan(b, hitung.constData());
+            jalankan(b, layar.constData());
+            sqlite3_close(b);
+        });
+    };
+    std::vector<double> buka, bareHitung, bareDaftar, layar;
+    gui::Form* f = nullptr;
+    for (int i = 0; i < runs; ++i) {
+        const double h0 = heapMB();
+        buka.push_back(timeMs([&] { f = tampil(j); }));
+        h.heapMB = heapMB() - h0;
+        if (i + 1 < runs) tutup(f);
+        bareHitung.push_back(bare(j.hitung, j.layar));
+        bareDaftar.push_back(bare(j.hitungDaftar, j.layar));
+    }
+    gui::ListView* lv = j.daftar(f);
+    h.baris = lv->count();
+    std::mt19937 acak{11u};
+    for (int i = 0; h.baris > 0 && i < 40; ++i) {
+        const int r = i == 0 ? 0 : int(acak() % unsigned(h.baris));
+        layar.push_back(timeMs([&] {
+            lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
+            lv->viewport()->repaint();
+        }));
+    }
+    tutup(f);
+    h.bukaMs = median(buka);
+    h.bareMs = median(bareHitung);
+    h.bareDaftarMs = median(bareDaftar);
+    h.kosongMs = median(kosongMs);
+    h.layarMs = median(layar);
+    h.layarMaksMs = layar.empty() ? 0 : *std::max_element(layar.begin(), layar.end());
+    return h;
+}
+
+void CetakJudulBuka()
+{
+    std::printf("%-23s %7s %8s %8s %6s %8s %6s %8s %8s %8s %9s %7s\n", "window", "rows", "open ms", "bare ms",
+                "ratio", "bare2 ms", "ratio2", "empty ms", "heap MB", "empty MB", "screen ms", "max ms");
+}
+
+void CetakBuka(const JendelaDaftar& j, const HasilBuka& h)
+{
+    std::printf("%-23s %7d %8.1f %8.1f %6.2f %8.1f %6.2f %8.1f %8.1f %8.1f %9.2f %7.2f\n", j.nama, h.baris, h.bukaMs,
+                h.bareMs, h.bareMs > 0 ? h.bukaMs / h.bareMs : 0, h.bareDaftarMs,
+                h.bareDaftarMs > 0 ? h.bukaMs / h.bareDaftarMs : 0, h.kosongMs, h.heapMB, h.heapKosongMB, h.layarMs,
+                h.layarMaksMs);
+}
+
+// The columns of CetakBuka.
+void CetakKeteranganBuka()
+{
+    std::printf("open: shown to its first screen painted; bare: the count of the products and one screen of rows,\n"
+                "on a connection of their own; bare2: the same with the count of the products the list holds\n"
+                "(the join); empty: the same window shown on an empty database; heap: what the open window holds\n"
+                "(empty: on an empty database); screen: any screen of the list reached (scrolled to, painted)\n");
+}
+
+double SiapkanFolder(const QString& folder, int produk)
+{
+    QDir().mkpath(folder);
+    if (QFile::exists(folder + QStringLiteral("/sarvel.db"))) {
+        Home::setDir(folder);
+    } else {
+        const auto a = std::chrono::steady_clock::now();
+        bench::SiapkanToko(folder, {.barang = produk});
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+        Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
+        Module1::TutupKoneksi();
+        return s;
+    }
+    Module1::BukaKoneksi();
+    Module1::TutupKoneksi();
+    return 0;
+}
+
+}  // namespace bench
