@@ -5,7 +5,8 @@
 //   month of every year), beside the same statements run bare on SQLCipher,
 //   one statement each, on a connection kept open. Runs alternate window and
 //   bare statements; the figures are medians.
-// - the heap the open daily summary holds.
+// - the longest statement of the summary's opening and searches (how long
+//   one of them holds the database), and the heap the open summary holds.
 // - two tills storing sales (bench/Kasir.h), first alone, then while the
 //   summary opens and searches by month, and, for comparison, while its
 //   opening statements run bare (each in one statement): the longest save
@@ -42,6 +43,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -154,6 +156,41 @@ void bareBulan(sqlite3* h, const QByteArray& bulan)
     langkah(h, (QByteArray("Select Sum(S.total_harga) From Sales S Where ") + filter).constData(), {bulan});
 }
 
+// The statements the program runs on the connections it opens (recorded
+// while `catat` is set): their text and how long each took from its first
+// step to its end, which is how long it held the database.
+struct Pernyataan {
+    QString sql;
+    double ms;
+};
+std::atomic<std::vector<Pernyataan>*> catat{nullptr};
+
+int jejak(unsigned, void*, void* p, void* x)
+{
+    if (std::vector<Pernyataan>* c = catat)
+        c->push_back({QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))),
+                      double(*static_cast<sqlite3_int64*>(x)) / 1e6});
+    return 0;
+}
+
+int pasangJejak(sqlite3* db, char**, const void*)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &jejak, nullptr);
+    return SQLITE_OK;
+}
+
+// The longest statement of an operation run `runs` times, as "ms (of the
+// statements one run takes): the start of its text".
+QString terlama(const std::vector<Pernyataan>& p, int runs)
+{
+    const auto m = std::max_element(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.ms < b.ms; });
+    if (m == p.end()) return QStringLiteral("none");
+    return QStringLiteral("%1 ms (of %2 statements): %3")
+        .arg(m->ms, 0, 'f', 1)
+        .arg(p.size() / size_t(runs))
+        .arg(m->sql.left(110));
+}
+
 sqlite3* bukaMentah(const QByteArray& path, const QByteArray& key)
 {
     sqlite3* h = nullptr;
@@ -258,6 +295,11 @@ int main(int argc, char** argv)
                             : (indeksSemula ? "present"
                                             : qPrintable(QStringLiteral("added to the kept database (%1 ms)").arg(indeksMs, 0, 'f', 0))));
 
+    // The statements of the summary's openings, day searches and month
+    // searches: the longest is the longest a till's save waits for them.
+    std::vector<Pernyataan> pBuka, pHari, pBulan;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasangJejak));
+
     // ---- opening and searching, window beside bare
     std::vector<double> hutang, bareH, harian, bareD, heap, cari, bareC, cariBulan, bareB;
     int barisHutang = 0, barisSales = 0, barisRingkasan = 0, barisHari = 0, barisRingkasanHari = 0, barisBulan = 0;
@@ -273,10 +315,12 @@ int main(int argc, char** argv)
         bareH.push_back(timeMs([&] { bareHutang(w); }));
         const double h0 = heapMiB();
         fReportDailySales* f = nullptr;
+        catat = &pBuka;
         harian.push_back(timeMs([&] {
             f = &fReportDailySales::instance();
             f->load();
         }));
+        catat = nullptr;
         heap.push_back(heapMiB() - h0);
         barisSales = f->ui.ListView1->count();
         barisRingkasan = f->ui.ListView2->count();
@@ -295,14 +339,18 @@ int main(int argc, char** argv)
     };
     for (int i = 0; i < runs; ++i) {
         pilih(0);
+        catat = &pHari;
         cari.push_back(timeMs([&] { f.ui.Command1->click(); }));
+        catat = nullptr;
         barisHari = f.ui.ListView1->count();
         barisRingkasanHari = f.ui.ListView2->count();
         totalHari = f.ui.Text2->text();
         totalDetailHari = f.ui.Text1->text();
         bareC.push_back(timeMs([&] { bareHari(w, awal, akhir); }));
         pilih(1);
+        catat = &pBulan;
         cariBulan.push_back(timeMs([&] { f.ui.Command1->click(); }));
+        catat = nullptr;
         barisBulan = f.ui.ListView1->count();
         totalBulan = f.ui.Text2->text();
         bareB.push_back(timeMs([&] { bareBulan(w, bulan); }));
@@ -321,6 +369,8 @@ int main(int argc, char** argv)
     std::printf("month search (month %s of every year): %d sales, total %s; window %.1f ms, bare %.1f ms, ratio %.2f\n",
                 bulan.constData(), barisBulan, qPrintable(totalBulan), median(cariBulan), median(bareB),
                 median(cariBulan) / median(bareB));
+    std::printf("longest statement: opening %s\n  day search %s\n  month search %s\n", qPrintable(terlama(pBuka, runs)),
+                qPrintable(terlama(pHari, runs)), qPrintable(terlama(pBulan, runs)));
     std::fflush(stdout);
 
     // ---- two tills storing sales while the summary reads

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 using namespace Module1;
 
@@ -29,11 +29,14 @@ enum Mode { kTanggal = 0, kBulan = 1 };
 // A list or total that can take in every sale reads the sales by key in
 // slices of at most this many, each slice its own statement: the database's
 // read lock is let go between slices, so a till that stores a sale meanwhile
-// waits for one slice at most, not for the whole read.
-constexpr qint64 kIrisan = 20000;
-// The per-product summary reads the sales' lines with them: fewer sales a
-// slice.
-constexpr qint64 kIrisanRingkasan = 5000;
+// waits for one short slice at most (some tens of milliseconds), not for the
+// whole read.
+constexpr qint64 kIrisan = 5000;
+// The per-product summary reads lines: as many lines a slice, or the lines of
+// a fifth as many sales.
+constexpr qint64 kIrisanRingkasan = kIrisan / 5;
+// Products are looked up by key this many at a time.
+constexpr int kBarangSekaligus = 500;
 
 // The sales whose customer row exists; a filter is put after the join.
 const char* const kDaftarSales =
@@ -42,18 +45,18 @@ const char* const kDaftarSales =
 
 // Which sales a list or total reads: every sale, or the keys found for the
 // searched day or month (ascending) with the condition that tells them from
-// the other sales between them. The condition keeps the date index out of
-// those reads (unary +): they go by key.
+// the other sales between them. Those reads go by key: the day's condition
+// keeps the date index out of them (unary +).
 struct Cakupan {
     const std::vector<qint64>* kunci = nullptr;   // null: every sale
     QByteArray syarat;                            // " And " + a condition on S
     QVariantList param;
 };
 
-// Runs of the ascending keys k, each handed to kerja as its first and last
+// The ascending keys k in runs, each handed to kerja as its first and last
 // key: at most n keys a run, spanning fewer than 2n key values, so one
 // statement over a run's key range reads few rows that are not wanted.
-void perRun(const std::vector<qint64>& k, qint64 n, const std::function<void(qint64, qint64)>& kerja)
+void perDeret(const std::vector<qint64>& k, qint64 n, const std::function<void(qint64, qint64)>& kerja)
 {
     for (size_t i = 0; i < k.size();) {
         size_t j = i + 1;
@@ -69,7 +72,7 @@ void perRun(const std::vector<qint64>& k, qint64 n, const std::function<void(qin
 // runs.
 void perIrisan(const Cakupan& c, qint64 n, const std::function<void(qint64, qint64)>& kerja)
 {
-    if (c.kunci) return perRun(*c.kunci, n, kerja);
+    if (c.kunci) return perDeret(*c.kunci, n, kerja);
     qint64 terakhir = std::numeric_limits<qint64>::min();
     for (;;) {
         qint64 dari = 0, sampai = 0, dibaca = 0;
@@ -171,45 +174,71 @@ struct BarisRingkasan {
     QVariant pendapatan;
 };
 
-// The per-product summary of the sales of c: their lines grouped by product,
-// quantity and revenue (quantity x unit price) added up slice by slice; then
-// each product's name, category and unit, read by runs of product keys. A
-// product whose category or unit row is gone drops out. In product key order.
+// The per-product summary of the sales of c: their lines added up by product,
+// quantity and revenue (quantity x unit price, worked out by the database),
+// slice by slice; then each product's name, category and unit, looked up by
+// key. A product whose category or unit row is gone drops out. In product key
+// order.
 std::vector<BarisRingkasan> ringkasan(const Cakupan& c)
 {
     struct Total {
         Jumlah qty, pendapatan;
     };
-    std::map<qint64, Total> perBarang;
-    const QByteArray sql = "Select D.id_barang, Sum(D.cacah_jual), Sum(D.cacah_jual * D.harga_satuan) From Sales S "
-                           "Cross Join Detail_Sales D On D.id_sales = S.id_sales Where S.id_sales Between ? And ?" +
-                           c.syarat + " Group By D.id_barang";
-    perIrisan(c, kIrisanRingkasan, [&](qint64 dari, qint64 sampai) {
-        db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
-        while (st.step()) {
-            if (st.isNull(0)) continue;
-            Total& t = perBarang[st.columnInt64(0)];
-            t.qty.tambah(st.column(1));
-            t.pendapatan.tambah(st.column(2));
+    std::unordered_map<qint64, Total> perBarang;
+    const auto tambah = [&](const db::Statement& st) {
+        if (st.isNull(1)) return;
+        Total& t = perBarang[st.columnInt64(1)];
+        t.qty.tambah(st.column(2));
+        t.pendapatan.tambah(st.column(3));
+    };
+    if (!c.kunci) {
+        // Every line whose sale exists, by the lines' own keys.
+        qint64 terakhir = std::numeric_limits<qint64>::min();
+        for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
+            dibaca = 0;
+            db::Statement st = laporan::Siapkan(
+                "Select D.rowid, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From Detail_Sales D "
+                "Inner Join Sales S On S.id_sales = D.id_sales Where D.rowid > ? Order By D.rowid Limit ?",
+                {terakhir, kIrisan});
+            while (st.step()) {
+                tambah(st);
+                terakhir = st.columnInt64(0);
+                ++dibaca;
+            }
         }
-    });
+    } else {
+        const QByteArray sql = "Select D.id_sales, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From Sales S "
+                               "Cross Join Detail_Sales D On D.id_sales = S.id_sales Where S.id_sales Between ? And ?" +
+                               c.syarat;
+        perIrisan(c, kIrisanRingkasan, [&](qint64 dari, qint64 sampai) {
+            db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
+            while (st.step()) tambah(st);
+        });
+    }
+
     std::vector<qint64> barang;
     barang.reserve(perBarang.size());
     for (const auto& [id, total] : perBarang) barang.push_back(id);
+    std::sort(barang.begin(), barang.end());
+    static const QByteArray kCariBarang = [] {
+        QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, T.nm_satuan From Barang B "
+                         "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+                         "Inner Join Satuan T On T.id_satuan = B.id_satuan Where B.id_barang In (?";
+        for (int i = 1; i < kBarangSekaligus; ++i) sql += ", ?";
+        return sql + ") Order By B.id_barang";
+    }();
     std::vector<BarisRingkasan> out;
-    perRun(barang, kIrisan, [&](qint64 dari, qint64 sampai) {
-        db::Statement st = laporan::Siapkan(
-            "Select B.id_barang, B.nm_barang, K.nm_kategori, T.nm_satuan From Barang B "
-            "Inner Join Kategori K On K.id_kategori = B.id_kategori Inner Join Satuan T On T.id_satuan = B.id_satuan "
-            "Where B.id_barang Between ? And ? Order By B.id_barang",
-            {dari, sampai});
+    out.reserve(barang.size());
+    for (size_t i = 0; i < barang.size(); i += kBarangSekaligus) {
+        db::Statement st = laporan::Siapkan(kCariBarang.constData());
+        for (int j = 0; j < kBarangSekaligus; ++j)
+            st.bind(j + 1, i + j < barang.size() ? QVariant(barang[i + j]) : QVariant());
         while (st.step()) {
-            const auto it = perBarang.find(st.columnInt64(0));
-            if (it == perBarang.end()) continue;
-            out.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3)}, it->second.qty.nilai(),
-                           it->second.pendapatan.nilai()});
+            const Total& t = perBarang.at(st.columnInt64(0));
+            out.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3)}, t.qty.nilai(),
+                           t.pendapatan.nilai()});
         }
-    });
+    }
     return out;
 }
 
