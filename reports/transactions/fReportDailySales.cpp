@@ -43,13 +43,17 @@ const char* const kDaftarSales =
     "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga From Sales S "
     "Inner Join Customer C On C.id_customer = S.id_customer";
 
+// The day filter and the month filter, on Sales S. The reads by key carry
+// them too, and the day's unary + keeps the date index out of those.
+const char* const kSyaratHari = "+S.tgl_jual Between ? And ?";
+const char* const kSyaratBulan = "Cast(strftime('%m', S.tgl_jual) As Integer) = ?";
+
 // Which sales a list or total reads: every sale, or the keys found for the
-// searched day or month (ascending) with the condition that tells them from
-// the other sales between them. Those reads go by key: the day's condition
-// keeps the date index out of them (unary +).
+// searched day or month (ascending) with the filter that tells them from the
+// other sales between them.
 struct Cakupan {
     const std::vector<qint64>* kunci = nullptr;   // null: every sale
-    QByteArray syarat;                            // " And " + a condition on S
+    QByteArray syarat;                            // " And " + the filter
     QVariantList param;
 };
 
@@ -250,14 +254,42 @@ void isiRingkasan(gui::ListView* lv, const std::vector<BarisRingkasan>& isi)
     if (!rows.empty()) lv->addRows(std::move(rows));
 }
 
-// The day's sales: their keys, told from the sales between them by the day.
 Cakupan cakupanHari(const std::vector<qint64>& kunci, const QString& awal, const QString& akhir)
 {
-    return {&kunci, " And +S.tgl_jual Between ? And ?", {awal, akhir}};
+    return {&kunci, QByteArray(" And ") + kSyaratHari, {awal, akhir}};
 }
 
-// The month filter: the month number of the stored date.
-const char* const kSyaratBulan = " And Cast(strftime('%m', S.tgl_jual) As Integer) = ?";
+Cakupan cakupanBulan(const std::vector<qint64>& kunci, int bulan)
+{
+    return {&kunci, QByteArray(" And ") + kSyaratBulan, {bulan}};
+}
+
+// Whether the database has the date index; a database made before it has not.
+bool adaIndeksTanggal()
+{
+    return laporan::Hitung("Select count(*) From sqlite_master Where type = 'index' And name = 'Sales_tgl'") > 0;
+}
+
+// Without the date index: the keys of the sales that meet syarat (with its
+// values in param), every sale read by key in slices, each slice's sales
+// tested by the database.
+std::vector<qint64> kunciPerIrisan(const char* syarat, const QVariantList& param)
+{
+    const QByteArray sql =
+        QByteArray("Select S.id_sales, ") + syarat + " From Sales S Where S.id_sales > ? Order By S.id_sales Limit ?";
+    std::vector<qint64> kunci;
+    qint64 terakhir = std::numeric_limits<qint64>::min();
+    for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
+        dibaca = 0;
+        db::Statement st = laporan::Siapkan(sql.constData(), param + QVariantList{terakhir, kIrisan});
+        while (st.step()) {
+            terakhir = st.columnInt64(0);
+            if (st.columnInt64(1) != 0) kunci.push_back(terakhir);
+            ++dibaca;
+        }
+    }
+    return kunci;
+}
 
 // Appends the keys of the sales dated from awal to akhir (both included) and,
 // when bulan is not 0, of that month, read through the date index by
@@ -266,7 +298,8 @@ void kunciRentang(std::vector<qint64>& kunci, const QString& awal, const QString
 {
     const QByteArray sql = QByteArray("Select S.tgl_jual, S.id_sales From Sales S Where (S.tgl_jual, S.id_sales) > (?, ?) "
                                       "And S.tgl_jual <= ?") +
-                           (bulan ? kSyaratBulan : "") + " Order By S.tgl_jual, S.id_sales Limit ?";
+                           (bulan ? QByteArray(" And ") + kSyaratBulan : QByteArray()) +
+                           " Order By S.tgl_jual, S.id_sales Limit ?";
     QString tanggal = awal;
     qint64 terakhir = std::numeric_limits<qint64>::min();
     for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
@@ -289,11 +322,23 @@ void urutkan(std::vector<qint64>& kunci)
     kunci.erase(std::unique(kunci.begin(), kunci.end()), kunci.end());
 }
 
+// The keys of the sales of the day from awal to akhir.
+std::vector<qint64> kunciHari(const QString& awal, const QString& akhir)
+{
+    if (!adaIndeksTanggal()) return kunciPerIrisan(kSyaratHari, {awal, akhir});
+    std::vector<qint64> kunci;
+    kunciRentang(kunci, awal, akhir, 0);
+    urutkan(kunci);
+    return kunci;
+}
+
 // The keys of the sales of month bulan of every year. The years that hold
 // sales are found through the date index, one step to the next year each;
-// every year's month is one range of stored dates ("2024-04-...").
+// every year's month is one range of dates in the stored form
+// ("2024-04-...").
 std::vector<qint64> kunciBulan(int bulan)
 {
+    if (!adaIndeksTanggal()) return kunciPerIrisan(kSyaratBulan, {bulan});
     std::vector<qint64> kunci;
     QString dari = QStringLiteral("0000");
     for (;;) {
@@ -504,8 +549,7 @@ void fReportDailySales::CariPerHari()
     kunciDicari.clear();
     laporan::Koneksi k;
     if (!k.buka) return;
-    kunciRentang(kunciDicari, tanggalAwal, tanggalAkhir, 0);
-    urutkan(kunciDicari);
+    kunciDicari = kunciHari(tanggalAwal, tanggalAkhir);
     if (kunciDicari.empty()) return;
     isiSales(ui.ListView1, cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir));
 }
@@ -558,7 +602,7 @@ void fReportDailySales::CariPerBulan()
     const int bulan = tanggalAwal.toInt();
     kunciDicari = kunciBulan(bulan);
     if (kunciDicari.empty()) return;
-    isiSales(ui.ListView1, {&kunciDicari, kSyaratBulan, {bulan}});
+    isiSales(ui.ListView1, cakupanBulan(kunciDicari, bulan));
 }
 
 // Reads the sales that CariPerBulan found.
@@ -569,7 +613,7 @@ void fReportDailySales::TotalPerBulan()
     if (kunciDicari.empty()) return;
     laporan::Koneksi k;
     if (!k.buka) return;
-    tulisJumlah(ui.Text2, totalSales({&kunciDicari, kSyaratBulan, {tanggalAwal.toInt()}}));
+    tulisJumlah(ui.Text2, totalSales(cakupanBulan(kunciDicari, tanggalAwal.toInt())));
 }
 
 // Frames and lists follow the window's size; the per-product list takes

@@ -207,6 +207,15 @@ private Q_SLOTS:
         QCOMPARE(focusName(&f), QStringLiteral("Combo1"));
         QVERIFY(fx.messages.empty());
         QVERIFY(!Module1::koneksi.isOpen());
+
+        // A database made before the date index: the same lists and totals.
+        fx.db().execute("Drop Index Sales_tgl");
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QCOMPARE(semuaBaris(ui.ListView1), sales);
+        QCOMPARE(ui.Text2->text(), total);
+        QCOMPARE(semuaBaris(ui.ListView2), ringkasan);
+        QCOMPARE(ui.Text1->text(), totalDetail);
+        QVERIFY(fx.messages.empty());
     }
 
     // More sales than a slice, all at one second: each list and sum is read in
@@ -216,16 +225,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("mode");   // -1: the opening
         QTest::addColumn<bool>("ringkasan");
-        QTest::newRow("opening") << -1 << true;
-        QTest::newRow("the day") << 0 << true;
-        QTest::newRow("the month") << 1 << false;
+        QTest::addColumn<bool>("indeks");
+        QTest::newRow("opening") << -1 << true << true;
+        QTest::newRow("the day") << 0 << true << true;
+        QTest::newRow("the month") << 1 << false << true;
+        QTest::newRow("the day, on a database made before the date index") << 0 << true << false;
+        QTest::newRow("the month, on a database made before the date index") << 1 << false << false;
     }
     void readsInSlices()
     {
         QFETCH(int, mode);
         QFETCH(bool, ringkasan);
+        QFETCH(bool, indeks);
         Fixture fx;
         BanyakSales b(fx);
+        if (!indeks) fx.db().execute("Drop Index Sales_tgl");
         db::Connection kasir;
         kasir.open(fx.dbPath(), Home::databasePassword());
         const int tungguSemula = db::busyTimeout();
