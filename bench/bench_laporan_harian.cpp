@@ -1,13 +1,28 @@
 // The payables report and the daily sales summary on a large shop's database
-// (100,000 purchases, a sales history of `sales` sales): opening each window
-// (every list and total it fills on loading) and the daily summary's search
-// by day, beside the same queries run bare on SQLCipher on a connection kept
-// open. Runs alternate window and bare queries; the figures are medians.
+// (100,000 purchases, a sales history of `sales` sales):
+// - opening each window (every list and total it fills on loading), the daily
+//   summary's search by day (the day of the last sale) and by month (that
+//   month of every year), beside the same statements run bare on SQLCipher,
+//   one statement each, on a connection kept open. Runs alternate window and
+//   bare statements; the figures are medians.
+// - the longest statement of the summary's opening and searches (how long
+//   one of them holds the database), and the heap the open summary holds.
+// - two tills storing sales (bench/Kasir.h), first alone, then while the
+//   summary opens and searches by month, and, for comparison, while its
+//   opening statements run bare (each in one statement): the longest save
+//   begun meanwhile.
+// - the sales report's period search over the last year, with the date index
+//   and without it.
 //
-//   bench_laporan_harian [runs] [sales]
+//   bench_laporan_harian [runs] [sales] [folder] [tanpa-indeks]
+// A folder that already holds a filled database is used as it is (and kept),
+// so the slow generation runs once. A kept database made before the date index
+// gets it, as a new one has it; with "tanpa-indeks" the index is dropped
+// instead, to time the windows as on such a database.
 #include "bench/IsiPembelian.h"
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
+#include "bench/Kasir.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -17,16 +32,24 @@
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportDailySales.h"
 #include "reports/transactions/fReportHutang.h"
+#include "reports/transactions/fReportPenjualanProduk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -46,18 +69,30 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// Heap in use (allocated blocks and mapped blocks), in MiB.
+double heapMiB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 // Steps over every row of sql, reading every field; binds the given texts.
 qint64 langkah(sqlite3* h, const char* sql, const std::vector<QByteArray>& params = {})
 {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
+        return 0;
+    }
     for (size_t i = 0; i < params.size(); ++i)
         sqlite3_bind_text(st, int(i + 1), params[i].constData(), int(params[i].size()), SQLITE_TRANSIENT);
     qint64 rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(st); ++c) sqlite3_column_text(st, c);
         ++rows;
     }
+    if (rc != SQLITE_DONE) std::fprintf(stderr, "step: %s\n", sqlite3_errmsg(h));
     sqlite3_finalize(st);
     return rows;
 }
@@ -69,6 +104,9 @@ const char* const kRingkasan =
     "Inner Join Barang B On B.id_barang = M.id_barang Inner Join Kategori K On K.id_kategori = B.id_kategori "
     "Inner Join Satuan T On T.id_satuan = B.id_satuan";
 
+const char* const kDaftarSales = "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga From Sales S "
+                                 "Inner Join Customer C On C.id_customer = S.id_customer ";
+
 void bareHutang(sqlite3* h)
 {
     langkah(h, "Select count(*) From Supply Where kurang_bayar <> 0");
@@ -79,11 +117,11 @@ void bareHutang(sqlite3* h)
     langkah(h, "Select Sum(kurang_bayar) From Supply");
 }
 
+// The daily summary's opening, each list and total one statement.
 void bareHarian(sqlite3* h)
 {
     langkah(h, "Select count(*) From Sales");
-    langkah(h, "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga From Sales S "
-               "Inner Join Customer C On C.id_customer = S.id_customer Order By S.id_sales");
+    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales").constData());
     langkah(h, "Select Sum(total_harga) From Sales");
     langkah(h, "Select count(*) From Detail_Sales");
     langkah(h, (QString::fromLatin1(kRingkasan).arg(QStringLiteral("From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales")) +
@@ -93,21 +131,83 @@ void bareHarian(sqlite3* h)
     langkah(h, "Select Sum(total_harga) From Detail_Sales");
 }
 
+// A day: counted once, then the list, the total, the summary and its total.
 void bareHari(sqlite3* h, const QByteArray& awal, const QByteArray& akhir)
 {
-    const char* hitung = "Select count(*) From Sales Where tgl_jual Between ? And ?";
     const QByteArray ringkasan =
         QString::fromLatin1(kRingkasan)
             .arg(QStringLiteral("From Sales S Cross Join Detail_Sales D On D.id_sales = S.id_sales "
                                 "Where S.tgl_jual Between ? And ?"))
             .toLatin1();
-    langkah(h, hitung, {awal, akhir});
-    langkah(h, "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga From Sales S "
-               "Inner Join Customer C On C.id_customer = S.id_customer Where S.tgl_jual Between ? And ? "
-               "Order By S.id_sales", {awal, akhir});
+    langkah(h, "Select count(*) From Sales Where tgl_jual Between ? And ?", {awal, akhir});
+    langkah(h, (QByteArray(kDaftarSales) + "Where S.tgl_jual Between ? And ? Order By S.id_sales").constData(),
+            {awal, akhir});
     langkah(h, "Select Sum(total_harga) From Sales Where tgl_jual Between ? And ?", {awal, akhir});
     langkah(h, (ringkasan + " Order By B.id_barang").constData(), {awal, akhir});
     langkah(h, ("Select Sum(R.total_pendapatan) From (" + ringkasan + ") R").constData(), {awal, akhir});
+}
+
+// A month of every year: counted once, then the list and the total.
+void bareBulan(sqlite3* h, const QByteArray& bulan)
+{
+    const char* filter = "Cast(strftime('%m', S.tgl_jual) As Integer) = Cast(? As Integer)";
+    langkah(h, (QByteArray("Select count(*) From Sales S Where ") + filter).constData(), {bulan});
+    langkah(h, (QByteArray(kDaftarSales) + "Where " + filter + " Order By S.id_sales").constData(), {bulan});
+    langkah(h, (QByteArray("Select Sum(S.total_harga) From Sales S Where ") + filter).constData(), {bulan});
+}
+
+// The statements the program runs on the connections it opens (recorded
+// while `catat` is set): their text and how long each took from its first
+// step to its end, which is how long it held the database.
+struct Pernyataan {
+    QString sql;
+    double ms;
+};
+std::atomic<std::vector<Pernyataan>*> catat{nullptr};
+
+int jejak(unsigned, void*, void* p, void* x)
+{
+    if (std::vector<Pernyataan>* c = catat)
+        c->push_back({QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))),
+                      double(*static_cast<sqlite3_int64*>(x)) / 1e6});
+    return 0;
+}
+
+int pasangJejak(sqlite3* db, char**, const void*)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &jejak, nullptr);
+    return SQLITE_OK;
+}
+
+// The longest statement of an operation run `runs` times, as "ms (of the
+// statements one run takes): the start of its text".
+QString terlama(const std::vector<Pernyataan>& p, int runs)
+{
+    const auto m = std::max_element(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.ms < b.ms; });
+    if (m == p.end()) return QStringLiteral("none");
+    return QStringLiteral("%1 ms (of %2 statements): %3")
+        .arg(m->ms, 0, 'f', 1)
+        .arg(p.size() / size_t(runs))
+        .arg(m->sql.left(110));
+}
+
+sqlite3* bukaMentah(const QByteArray& path, const QByteArray& key)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(h, key.constData(), int(key.size()));
+    sqlite3_busy_timeout(h, 30000);
+    return h;
+}
+
+bool adaIndeks(sqlite3* h)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "Select count(*) From sqlite_master Where type = 'index' And name = 'Sales_tgl'", -1, &st,
+                       nullptr);
+    const bool ada = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+    sqlite3_finalize(st);
+    return ada;
 }
 
 }  // namespace
@@ -116,25 +216,40 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gui::Application app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int sales = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200000;
+    const bool tanpaIndeks = argc > 4 && std::strcmp(argv[4], "tanpa-indeks") == 0;
     Pesan::InstallErrorReporter();
     gui::setMsgBoxHandler([](const gui::MsgBoxCall& c) {
         std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
         return gui::Answer::Ok;
     });
 
-    QTemporaryDir dir;
-    const double genS = timeMs([&] {
-        bench::SiapkanToko(dir.path());
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPembelian(c, 100000);
-        bench::IsiPenjualan(c, sales);
-    }) / 1000;
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString dir;
+    if (argc > 3) {
+        dir = QString::fromLocal8Bit(argv[3]);
+        QDir().mkpath(dir);
+    } else {
+        tmp = std::make_unique<QTemporaryDir>();
+        dir = tmp->path();
+    }
+    double genS = 0;
+    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
+        Home::setDir(dir);
+    } else {
+        genS = timeMs([&] {
+            bench::SiapkanToko(dir);
+            db::Connection c;
+            c.open(Home::defaultDatabasePath(), Home::databasePassword());
+            bench::IsiPembelian(c, 100000);
+            bench::IsiPenjualan(c, sales);
+        }) / 1000;
+    }
 
-    Module1::BukaKoneksi();
+    Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
     Module1::TutupKoneksi();
+    const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     QByteArray salt;
     {
         QFile f(Home::defaultDatabasePath());
@@ -142,11 +257,25 @@ int main(int argc, char** argv)
         salt = f.read(16);
     }
     const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
-    sqlite3* w = nullptr;
-    sqlite3_open_v2(QFile::encodeName(Home::defaultDatabasePath()).constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(w, key.constData(), int(key.size()));
+    sqlite3* w = bukaMentah(path, key);
+    const auto aturIndeks = [&](bool ada) {
+        if (adaIndeks(w) == ada) return 0.0;
+        return timeMs([&] {
+            sqlite3_exec(w, ada ? "Create Index Sales_tgl On Sales (tgl_jual)" : "Drop Index Sales_tgl", nullptr,
+                         nullptr, nullptr);
+        });
+    };
+    const bool indeksSemula = adaIndeks(w);
+    const double indeksMs = aturIndeks(!tanpaIndeks);
+    qint64 nSales = 0;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(w, "Select count(*) From Sales", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW) nSales = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
 
-    // The busiest day of the history: the one of the last sale.
+    // The busiest day of the history: the one of the last sale; its month.
     QByteArray hari;
     {
         sqlite3_stmt* st = nullptr;
@@ -156,9 +285,25 @@ int main(int argc, char** argv)
     }
     const QDate tanggal = Tanggal::FromDb(QString::fromLatin1(hari)).date();
     const QByteArray awal = Tanggal::DayStart(tanggal).toLatin1(), akhir = Tanggal::DayEnd(tanggal).toLatin1();
+    const QByteArray bulan = QByteArray::number(tanggal.month());
 
-    std::vector<double> hutang, bareH, harian, bareD, cari, bareC;
-    int barisHutang = 0, barisSales = 0, barisRingkasan = 0, barisHari = 0;
+    std::printf("database: %lld sales, %.0f MB%s; date index %s\n", nSales,
+                double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
+                genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "",
+                tanpaIndeks ? (indeksSemula ? qPrintable(QStringLiteral("dropped for this run (%1 ms)").arg(indeksMs, 0, 'f', 0))
+                                            : "absent")
+                            : (indeksSemula ? "present"
+                                            : qPrintable(QStringLiteral("added to the kept database (%1 ms)").arg(indeksMs, 0, 'f', 0))));
+
+    // The statements of the summary's openings, day searches and month
+    // searches: the longest is the longest a till's save waits for them.
+    std::vector<Pernyataan> pBuka, pHari, pBulan;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasangJejak));
+
+    // ---- opening and searching, window beside bare
+    std::vector<double> hutang, bareH, harian, bareD, heap, cari, bareC, cariBulan, bareB;
+    int barisHutang = 0, barisSales = 0, barisRingkasan = 0, barisHari = 0, barisRingkasanHari = 0, barisBulan = 0;
+    QString totalSemua, totalDetailSemua, totalHari, totalDetailHari, totalBulan;
     for (int i = 0; i < runs; ++i) {
         hutang.push_back(timeMs([&] {
             fReportHutang& f = fReportHutang::instance();
@@ -168,35 +313,135 @@ int main(int argc, char** argv)
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }));
         bareH.push_back(timeMs([&] { bareHutang(w); }));
+        const double h0 = heapMiB();
+        fReportDailySales* f = nullptr;
+        catat = &pBuka;
         harian.push_back(timeMs([&] {
-            fReportDailySales& f = fReportDailySales::instance();
-            f.load();
-            barisSales = f.ui.ListView1->count();
-            barisRingkasan = f.ui.ListView2->count();
-            f.discard();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f = &fReportDailySales::instance();
+            f->load();
         }));
+        catat = nullptr;
+        heap.push_back(heapMiB() - h0);
+        barisSales = f->ui.ListView1->count();
+        barisRingkasan = f->ui.ListView2->count();
+        totalSemua = f->ui.Text2->text();
+        totalDetailSemua = f->ui.Text1->text();
+        f->discard();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bareD.push_back(timeMs([&] { bareHarian(w); }));
     }
     fReportDailySales& f = fReportDailySales::instance();
     f.load();
-    f.ui.Combo1->setCurrentIndex(0);
-    f.Combo1_Click();
-    f.ui.DTPicker1->setDate(tanggal);
+    const auto pilih = [&](int mode) {
+        f.ui.Combo1->setCurrentIndex(mode);
+        f.Combo1_Click();
+        f.ui.DTPicker1->setDate(tanggal);
+    };
     for (int i = 0; i < runs; ++i) {
+        pilih(0);
+        catat = &pHari;
         cari.push_back(timeMs([&] { f.ui.Command1->click(); }));
+        catat = nullptr;
         barisHari = f.ui.ListView1->count();
+        barisRingkasanHari = f.ui.ListView2->count();
+        totalHari = f.ui.Text2->text();
+        totalDetailHari = f.ui.Text1->text();
         bareC.push_back(timeMs([&] { bareHari(w, awal, akhir); }));
+        pilih(1);
+        catat = &pBulan;
+        cariBulan.push_back(timeMs([&] { f.ui.Command1->click(); }));
+        catat = nullptr;
+        barisBulan = f.ui.ListView1->count();
+        totalBulan = f.ui.Text2->text();
+        bareB.push_back(timeMs([&] { bareBulan(w, bulan); }));
     }
-    sqlite3_close(w);
 
-    std::printf("generator (large shop, 100,000 purchases, %d sales): %.1f s; runs %d\n", sales, genS, runs);
+    std::printf("runs %d; medians\n", runs);
     std::printf("payables: %d unpaid listed; window load %.1f ms, bare %.1f ms, ratio %.2f\n", barisHutang,
                 median(hutang), median(bareH), median(hutang) / median(bareH));
-    std::printf("daily summary: %d sales, %d products; window load %.1f ms, bare %.1f ms, ratio %.2f\n", barisSales,
-                barisRingkasan, median(harian), median(bareD), median(harian) / median(bareD));
-    std::printf("day search (%s): %d sales; window %.1f ms, bare %.1f ms, ratio %.2f\n", hari.constData(), barisHari,
+    std::printf("daily summary opened: %d sales, %d products, totals %s / %s; window load %.1f ms, bare %.1f ms, "
+                "ratio %.2f; heap held by the open window %.0f MiB\n",
+                barisSales, barisRingkasan, qPrintable(totalSemua), qPrintable(totalDetailSemua), median(harian),
+                median(bareD), median(harian) / median(bareD), median(heap));
+    std::printf("day search (%s): %d sales, %d products, totals %s / %s; window %.1f ms, bare %.1f ms, ratio %.2f\n",
+                hari.constData(), barisHari, barisRingkasanHari, qPrintable(totalHari), qPrintable(totalDetailHari),
                 median(cari), median(bareC), median(cari) / median(bareC));
-    f.unload();
+    std::printf("month search (month %s of every year): %d sales, total %s; window %.1f ms, bare %.1f ms, ratio %.2f\n",
+                bulan.constData(), barisBulan, qPrintable(totalBulan), median(cariBulan), median(bareB),
+                median(cariBulan) / median(bareB));
+    std::printf("longest statement: opening %s\n  day search %s\n  month search %s\n", qPrintable(terlama(pBuka, runs)),
+                qPrintable(terlama(pHari, runs)), qPrintable(terlama(pBulan, runs)));
+    std::fflush(stdout);
+
+    // ---- two tills storing sales while the summary reads
+    {
+        bench::Kasir a(path, key, 1), b(path, key, 2);
+        const Clock::time_point sendiri0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        const Clock::time_point sendiri1 = Clock::now();
+        std::vector<bench::Kasir::Masa> masaBuka, masaBulan, masaBare;
+        std::vector<double> bukaMs, bulanMs, bareMs;
+        const auto jeda = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
+        for (int i = 0; i < runs; ++i) {
+            if (fReportDailySales::exists()) fReportDailySales::existing()->discard();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto t0 = Clock::now();
+            bukaMs.push_back(timeMs([&] { fReportDailySales::instance().load(); }));
+            masaBuka.push_back({t0, Clock::now()});
+            jeda();
+            fReportDailySales& g = fReportDailySales::instance();
+            g.ui.Combo1->setCurrentIndex(1);
+            g.Combo1_Click();
+            g.ui.DTPicker1->setDate(tanggal);
+            t0 = Clock::now();
+            bulanMs.push_back(timeMs([&] { g.ui.Command1->click(); }));
+            masaBulan.push_back({t0, Clock::now()});
+            jeda();
+            t0 = Clock::now();
+            bareMs.push_back(timeMs([&] { bareHarian(w); }));
+            masaBare.push_back({t0, Clock::now()});
+            jeda();
+        }
+        a.berhenti();
+        b.berhenti();
+        const std::vector<const bench::Kasir*> kasir{&a, &b};
+        std::printf("two tills storing sales (%d runs of each read):\n", runs);
+        std::printf("  sales stored %zu, failed %d%s\n", a.jumlah() + b.jumlah(), a.gagal() + b.gagal(),
+                    a.gagal() + b.gagal() ? qPrintable(QStringLiteral(" (") + a.pesanGagal() + b.pesanGagal() + ')') : "");
+        std::printf("  longest save begun with the tills alone %.1f ms, while the summary opened %.1f ms (opening "
+                    "%.0f ms), while it searched a month %.1f ms (search %.0f ms)\n",
+                    bench::Kasir::terlama(kasir, {{sendiri0, sendiri1}}), bench::Kasir::terlama(kasir, masaBuka),
+                    median(bukaMs), bench::Kasir::terlama(kasir, masaBulan), median(bulanMs));
+        std::printf("  for comparison, the opening's statements run bare, each in one statement: %.0f ms, longest "
+                    "save begun meanwhile %.1f ms\n",
+                    median(bareMs), bench::Kasir::terlama(kasir, masaBare));
+        bench::Kasir::hapusJualan(path, key);
+    }
+    fReportDailySales::instance().unload();
+
+    // ---- the sales report's period search over the last year, with and without the date index
+    {
+        fReportPenjualanProduk& p = fReportPenjualanProduk::instance();
+        p.load();
+        p.ui.Combo1->setCurrentIndex(3);
+        p.Combo1_Click();
+        p.ui.DTPicker1->setDate(tanggal.addYears(-1));
+        p.ui.DTPicker2->setDate(tanggal);
+        std::vector<double> dengan, tanpa;
+        const bool semula = adaIndeks(w);
+        for (bool ada : {true, false}) {
+            aturIndeks(ada);
+            for (int i = 0; i < runs; ++i)
+                (ada ? dengan : tanpa).push_back(timeMs([&] { p.ui.Command1->click(); }));
+        }
+        aturIndeks(semula);
+        std::printf("sales report, period of the last year: %d sales listed, total %s; %.0f ms with the date index, "
+                    "%.0f ms without (ratio %.2f)\n",
+                    p.ui.ListView1->count(), qPrintable(p.ui.Text2->text()), median(dengan), median(tanpa),
+                    median(dengan) / median(tanpa));
+        p.unload();
+    }
+    if (tanpaIndeks && indeksSemula) aturIndeks(true);
+    sqlite3_close(w);
     return 0;
 }

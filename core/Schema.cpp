@@ -94,6 +94,7 @@ CREATE INDEX Supply_nota ON Supply (no_nota);
 CREATE INDEX Detail_Supply_supply ON Detail_Supply (id_supply);
 CREATE INDEX Sales_nota ON Sales (no_nota);
 CREATE INDEX Sales_customer ON Sales (id_customer);
+CREATE INDEX Sales_tgl ON Sales (tgl_jual);
 CREATE INDEX Detail_Sales_sales ON Detail_Sales (id_sales);
 CREATE INDEX Harga_barang ON Harga (id_barang, tgl_update);
 CREATE INDEX Pengguna_nm ON Pengguna (Nm_User);

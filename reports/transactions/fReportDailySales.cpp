@@ -13,36 +13,120 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <unordered_map>
+
 using namespace Module1;
 
 namespace {
 
 enum Mode { kTanggal = 0, kBulan = 1 };
 
+// A list or total that can take in every sale reads the sales by key in
+// slices of at most this many, each slice its own statement: the database's
+// read lock is let go between slices, so a till that stores a sale meanwhile
+// waits for one short slice at most (some tens of milliseconds), not for the
+// whole read.
+constexpr qint64 kIrisan = 5000;
+// The per-product summary reads lines: as many lines a slice, or the lines of
+// a fifth as many sales.
+constexpr qint64 kIrisanRingkasan = kIrisan / 5;
+// Products are looked up by key this many at a time.
+constexpr int kBarangSekaligus = 500;
+
 // The sales whose customer row exists; a filter is put after the join.
 const char* const kDaftarSales =
     "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga From Sales S "
     "Inner Join Customer C On C.id_customer = S.id_customer";
-const char* const kFilterHari = " Where S.tgl_jual Between ? And ?";
-const char* const kFilterBulan = " Where Cast(strftime('%m', S.tgl_jual) As Integer) = ?";
 
-// The per-product summary: the lines with their sale grouped by product,
-// revenue = quantity x unit price; products whose category or unit row is
-// gone drop out. For one day the day's sales are found first and their lines
-// through the lines' sale index (Cross Join keeps that order), rather than
-// every line of the history being looked at.
-QByteArray ringkasan(bool perHari)
+// The day filter and the month filter, on Sales S. The reads by key carry
+// them too, and the day's unary + keeps the date index out of those.
+const char* const kSyaratHari = "+S.tgl_jual Between ? And ?";
+const char* const kSyaratBulan = "Cast(strftime('%m', S.tgl_jual) As Integer) = ?";
+
+// Which sales a list or total reads: every sale, or the keys found for the
+// searched day or month (ascending) with the filter that tells them from the
+// other sales between them.
+struct Cakupan {
+    const std::vector<qint64>* kunci = nullptr;   // null: every sale
+    QByteArray syarat;                            // " And " + the filter
+    QVariantList param;
+};
+
+// The ascending keys k in runs, each handed to kerja as its first and last
+// key: at most n keys a run, spanning fewer than 2n key values, so one
+// statement over a run's key range reads few rows that are not wanted.
+void perDeret(const std::vector<qint64>& k, qint64 n, const std::function<void(qint64, qint64)>& kerja)
 {
-    const char* baris = perHari ? "From Sales S Cross Join Detail_Sales D On D.id_sales = S.id_sales"
-                                : "From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales";
-    return QByteArray("Select B.nm_barang, K.nm_kategori, T.nm_satuan, M.qty, M.total_pendapatan From "
-                      "(Select I.id_barang, Sum(I.cacah_jual) As qty, Sum(I.total) As total_pendapatan From "
-                      "(Select S.id_sales, S.tgl_jual, D.id_barang, D.cacah_jual, D.harga_satuan, "
-                      "D.cacah_jual * D.harga_satuan As total ") +
-           baris + (perHari ? kFilterHari : "") +
-           ") I Group By I.id_barang) M Inner Join Barang B On B.id_barang = M.id_barang "
-           "Inner Join Kategori K On K.id_kategori = B.id_kategori Inner Join Satuan T On T.id_satuan = B.id_satuan";
+    for (size_t i = 0; i < k.size();) {
+        size_t j = i + 1;
+        while (j < k.size() && qint64(j - i) < n && quint64(k[j]) - quint64(k[i]) < quint64(2 * n)) ++j;
+        kerja(k[i], k[j - 1]);
+        i = j;
+    }
 }
+
+// The sales of c in key ranges of at most n sales, each handed to kerja
+// (first and last key). Every sale: the table's keys in slices of n, each
+// slice's bounds read by a statement of its own that is finished before kerja
+// runs.
+void perIrisan(const Cakupan& c, qint64 n, const std::function<void(qint64, qint64)>& kerja)
+{
+    if (c.kunci) return perDeret(*c.kunci, n, kerja);
+    qint64 terakhir = std::numeric_limits<qint64>::min();
+    for (;;) {
+        qint64 dari = 0, sampai = 0, dibaca = 0;
+        {
+            db::Statement st = laporan::Siapkan("Select min(id_sales), max(id_sales), count(*) From (Select id_sales From "
+                                                "Sales Where id_sales > ? Order By id_sales Limit ?)",
+                                                {terakhir, n});
+            if (!st.step() || st.columnInt64(2) == 0) return;
+            dari = st.columnInt64(0);
+            sampai = st.columnInt64(1);
+            dibaca = st.columnInt64(2);
+        }
+        kerja(dari, sampai);
+        if (dibaca < n) return;
+        terakhir = sampai;
+    }
+}
+
+// A sum added up over slices as SQL's Sum adds: whole while every value is
+// whole, a fraction from the first fraction on. A whole sum beyond 64 bits
+// fails as Sum fails, when the sum is read.
+class Jumlah {
+public:
+    void tambah(const QVariant& v)
+    {
+        if (!v.isValid() || v.isNull()) return;
+        ada_ = true;
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            const qint64 x = v.toLongLong();
+            pecahan_ += double(x);
+            if (!adaPecahan_ && !luap_ && __builtin_add_overflow(bulat_, x, &bulat_)) luap_ = true;
+        } else {
+            pecahan_ += v.toDouble();
+            adaPecahan_ = true;
+        }
+    }
+    bool kosong() const { return !ada_; }
+    QVariant nilai() const
+    {
+        if (luap_) throw db::Error(db::errorNumberFor(SQLITE_ERROR), QStringLiteral("integer overflow"), SQLITE_ERROR);
+        return adaPecahan_ ? QVariant(pecahan_) : QVariant(qlonglong(bulat_));
+    }
+
+private:
+    qint64 bulat_ = 0;
+    double pecahan_ = 0;
+    bool adaPecahan_ = false;
+    bool luap_ = false;
+    bool ada_ = false;
+};
 
 // A number as the lists show it: plain, without grouping.
 QString angka(const QVariant& v)
@@ -51,19 +135,232 @@ QString angka(const QVariant& v)
     return Angka::Plain(v.toDouble());
 }
 
-QString rupiah(double v)
+// A total box's text; a sum over nothing leaves the box empty.
+void tulisJumlah(QLineEdit* box, const Jumlah& j)
 {
-    return Angka::Rupiah(Angka::RoundHalfAway(v));
+    if (j.kosong()) return;
+    const QVariant v = j.nilai();
+    box->setText(v.typeId() == QMetaType::LongLong ? Angka::Rupiah(v.toLongLong())
+                                                    : Angka::Rupiah(Angka::RoundHalfAway(v.toDouble())));
 }
 
-const char* const kHitungHari = "Select count(*) From Sales Where tgl_jual Between ? And ?";
-const char* const kHitungBulan = "Select count(*) From Sales Where Cast(strftime('%m', tgl_jual) As Integer) = ?";
-
-// A sum into a total box; a sum over nothing leaves the box empty.
-void tulisJumlah(QLineEdit* box, const char* sql, const QVariantList& params = {})
+// The sales of c that have a customer row, in key order, into the list.
+void isiSales(gui::ListView* lv, const Cakupan& c)
 {
-    db::Statement st = laporan::Siapkan(sql, params);
-    if (st.step() && !st.isNull(0)) box->setText(rupiah(st.column(0).toDouble()));
+    const QByteArray sql = QByteArray(kDaftarSales) + " Where S.id_sales Between ? And ?" + c.syarat + " Order By S.id_sales";
+    std::vector<gui::ListModel::Row> rows;
+    perIrisan(c, kIrisan, [&](qint64 dari, qint64 sampai) {
+        db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
+        while (st.step()) {
+            rows.push_back({QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
+                                        angka(st.column(4)), QString::number(st.columnInt64(0))},
+                            2});
+        }
+    });
+    if (!rows.empty()) lv->addRows(std::move(rows));
+}
+
+// Sales.total_harga of every sale of c, with or without a customer row.
+Jumlah totalSales(const Cakupan& c)
+{
+    const QByteArray sql = "Select Sum(S.total_harga) From Sales S Where S.id_sales Between ? And ?" + c.syarat;
+    Jumlah j;
+    perIrisan(c, kIrisan, [&](qint64 dari, qint64 sampai) {
+        db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
+        if (st.step()) j.tambah(st.column(0));
+    });
+    return j;
+}
+
+struct BarisRingkasan {
+    QStringList nama;   // product, category, unit
+    QVariant qty;
+    QVariant pendapatan;
+};
+
+// The per-product summary of the sales of c: their lines added up by product,
+// quantity and revenue (quantity x unit price, worked out by the database),
+// slice by slice; then each product's name, category and unit, looked up by
+// key. A product whose category or unit row is gone drops out. In product key
+// order.
+std::vector<BarisRingkasan> ringkasan(const Cakupan& c)
+{
+    struct Total {
+        Jumlah qty, pendapatan;
+    };
+    std::unordered_map<qint64, Total> perBarang;
+    const auto tambah = [&](const db::Statement& st) {
+        if (st.isNull(1)) return;
+        Total& t = perBarang[st.columnInt64(1)];
+        t.qty.tambah(st.column(2));
+        t.pendapatan.tambah(st.column(3));
+    };
+    if (!c.kunci) {
+        // Every line whose sale exists, by the lines' own keys.
+        qint64 terakhir = std::numeric_limits<qint64>::min();
+        for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
+            dibaca = 0;
+            db::Statement st = laporan::Siapkan(
+                "Select D.rowid, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From Detail_Sales D "
+                "Inner Join Sales S On S.id_sales = D.id_sales Where D.rowid > ? Order By D.rowid Limit ?",
+                {terakhir, kIrisan});
+            while (st.step()) {
+                tambah(st);
+                terakhir = st.columnInt64(0);
+                ++dibaca;
+            }
+        }
+    } else {
+        const QByteArray sql = "Select D.id_sales, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From Sales S "
+                               "Cross Join Detail_Sales D On D.id_sales = S.id_sales Where S.id_sales Between ? And ?" +
+                               c.syarat;
+        perIrisan(c, kIrisanRingkasan, [&](qint64 dari, qint64 sampai) {
+            db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
+            while (st.step()) tambah(st);
+        });
+    }
+
+    std::vector<qint64> barang;
+    barang.reserve(perBarang.size());
+    for (const auto& [id, total] : perBarang) barang.push_back(id);
+    std::sort(barang.begin(), barang.end());
+    static const QByteArray kCariBarang = [] {
+        QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, T.nm_satuan From Barang B "
+                         "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+                         "Inner Join Satuan T On T.id_satuan = B.id_satuan Where B.id_barang In (?";
+        for (int i = 1; i < kBarangSekaligus; ++i) sql += ", ?";
+        return sql + ") Order By B.id_barang";
+    }();
+    std::vector<BarisRingkasan> out;
+    out.reserve(barang.size());
+    for (size_t i = 0; i < barang.size(); i += kBarangSekaligus) {
+        db::Statement st = laporan::Siapkan(kCariBarang.constData());
+        for (int j = 0; j < kBarangSekaligus; ++j)
+            st.bind(j + 1, i + j < barang.size() ? QVariant(barang[i + j]) : QVariant());
+        while (st.step()) {
+            const Total& t = perBarang.at(st.columnInt64(0));
+            out.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3)}, t.qty.nilai(),
+                           t.pendapatan.nilai()});
+        }
+    }
+    return out;
+}
+
+void isiRingkasan(gui::ListView* lv, const std::vector<BarisRingkasan>& isi)
+{
+    std::vector<gui::ListModel::Row> rows;
+    rows.reserve(isi.size());
+    for (const BarisRingkasan& b : isi) rows.push_back({b.nama + QStringList{angka(b.qty), angka(b.pendapatan)}, 2});
+    if (!rows.empty()) lv->addRows(std::move(rows));
+}
+
+Cakupan cakupanHari(const std::vector<qint64>& kunci, const QString& awal, const QString& akhir)
+{
+    return {&kunci, QByteArray(" And ") + kSyaratHari, {awal, akhir}};
+}
+
+Cakupan cakupanBulan(const std::vector<qint64>& kunci, int bulan)
+{
+    return {&kunci, QByteArray(" And ") + kSyaratBulan, {bulan}};
+}
+
+// Whether the database has the date index; a database made before it has not.
+bool adaIndeksTanggal()
+{
+    return laporan::Hitung("Select count(*) From sqlite_master Where type = 'index' And name = 'Sales_tgl'") > 0;
+}
+
+// Without the date index: the keys of the sales that meet syarat (with its
+// values in param), every sale read by key in slices, each slice's sales
+// tested by the database.
+std::vector<qint64> kunciPerIrisan(const char* syarat, const QVariantList& param)
+{
+    const QByteArray sql =
+        QByteArray("Select S.id_sales, ") + syarat + " From Sales S Where S.id_sales > ? Order By S.id_sales Limit ?";
+    std::vector<qint64> kunci;
+    qint64 terakhir = std::numeric_limits<qint64>::min();
+    for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
+        dibaca = 0;
+        db::Statement st = laporan::Siapkan(sql.constData(), param + QVariantList{terakhir, kIrisan});
+        while (st.step()) {
+            terakhir = st.columnInt64(0);
+            if (st.columnInt64(1) != 0) kunci.push_back(terakhir);
+            ++dibaca;
+        }
+    }
+    return kunci;
+}
+
+// Appends the keys of the sales dated from awal to akhir (both included) and,
+// when bulan is not 0, of that month, read through the date index by
+// (date, key) in slices.
+void kunciRentang(std::vector<qint64>& kunci, const QString& awal, const QString& akhir, int bulan)
+{
+    const QByteArray sql = QByteArray("Select S.tgl_jual, S.id_sales From Sales S Where (S.tgl_jual, S.id_sales) > (?, ?) "
+                                      "And S.tgl_jual <= ?") +
+                           (bulan ? QByteArray(" And ") + kSyaratBulan : QByteArray()) +
+                           " Order By S.tgl_jual, S.id_sales Limit ?";
+    QString tanggal = awal;
+    qint64 terakhir = std::numeric_limits<qint64>::min();
+    for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
+        dibaca = 0;
+        QVariantList param{tanggal, terakhir, akhir};
+        if (bulan) param << bulan;
+        db::Statement st = laporan::Siapkan(sql.constData(), param << kIrisan);
+        while (st.step()) {
+            tanggal = st.columnText(0);
+            terakhir = st.columnInt64(1);
+            kunci.push_back(terakhir);
+            ++dibaca;
+        }
+    }
+}
+
+void urutkan(std::vector<qint64>& kunci)
+{
+    std::sort(kunci.begin(), kunci.end());
+    kunci.erase(std::unique(kunci.begin(), kunci.end()), kunci.end());
+}
+
+// The keys of the sales of the day from awal to akhir.
+std::vector<qint64> kunciHari(const QString& awal, const QString& akhir)
+{
+    if (!adaIndeksTanggal()) return kunciPerIrisan(kSyaratHari, {awal, akhir});
+    std::vector<qint64> kunci;
+    kunciRentang(kunci, awal, akhir, 0);
+    urutkan(kunci);
+    return kunci;
+}
+
+// The keys of the sales of month bulan of every year. The years that hold
+// sales are found through the date index, one step to the next year each;
+// every year's month is one range of dates in the stored form
+// ("2024-04-...").
+std::vector<qint64> kunciBulan(int bulan)
+{
+    if (!adaIndeksTanggal()) return kunciPerIrisan(kSyaratBulan, {bulan});
+    std::vector<qint64> kunci;
+    QString dari = QStringLiteral("0000");
+    for (;;) {
+        QString pertama;
+        {
+            db::Statement st =
+                laporan::Siapkan("Select tgl_jual From Sales Where tgl_jual >= ? Order By tgl_jual Limit 1", {dari});
+            if (!st.step()) break;
+            pertama = st.columnText(0);
+        }
+        if (pertama >= QLatin1String(":")) break;   // past every four-digit year
+        bool tahunAda = pertama.size() >= 4;
+        for (int i = 0; tahunAda && i < 4; ++i) tahunAda = pertama[i] >= u'0' && pertama[i] <= u'9';
+        const int tahun = tahunAda ? pertama.left(4).toInt() : dari.toInt();
+        const QString awal =
+            QStringLiteral("%1-%2-").arg(tahun, 4, 10, QLatin1Char('0')).arg(bulan, 2, 10, QLatin1Char('0'));
+        kunciRentang(kunci, awal, awal + QStringLiteral("99"), bulan);
+        if (tahun >= 9999) break;
+        dari = QStringLiteral("%1").arg(tahun + 1, 4, 10, QLatin1Char('0'));
+    }
+    urutkan(kunci);
+    return kunci;
 }
 
 }  // namespace
@@ -184,62 +481,50 @@ void fReportDailySales::Command2_Click()
     unload();
 }
 
-// Fills a list from a statement already bound.
-static void isiSales(gui::ListView* lv, db::Statement& st)
-{
-    std::vector<gui::ListModel::Row> rows;
-    while (st.step()) {
-        rows.push_back({QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
-                                    angka(st.column(4)), QString::number(st.columnInt64(0))},
-                        2});
-    }
-    if (!rows.empty()) lv->addRows(std::move(rows));
-}
-
-static void isiRingkasan(gui::ListView* lv, db::Statement& st)
-{
-    std::vector<gui::ListModel::Row> rows;
-    while (st.step()) {
-        rows.push_back(
-            {QStringList{st.columnText(0), st.columnText(1), st.columnText(2), angka(st.column(3)), angka(st.column(4))},
-             2});
-    }
-    if (!rows.empty()) lv->addRows(std::move(rows));
-}
-
 void fReportDailySales::TampilData()
 {
     ui.ListView1->clear();
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select count(*) From Sales") == 0) return;
-    db::Statement st = laporan::Siapkan((QByteArray(kDaftarSales) + " Order By S.id_sales").constData());
-    isiSales(ui.ListView1, st);
+    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
+    isiSales(ui.ListView1, {});
 }
 
 void fReportDailySales::TotalSemua()
 {
     ui.Text2->clear();
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select count(*) From Sales") == 0) return;
-    tulisJumlah(ui.Text2, "Select Sum(total_harga) From Sales");
+    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
+    tulisJumlah(ui.Text2, totalSales({}));
 }
 
 void fReportDailySales::TampilDetailSemua()
 {
     ui.ListView2->clear();
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Sales") == 0) return;
-    db::Statement st = laporan::Siapkan((ringkasan(false) + " Order By B.id_barang").constData());
-    isiRingkasan(ui.ListView2, st);
+    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Detail_Sales)") == 0) return;
+    isiRingkasan(ui.ListView2, ringkasan({}));
 }
 
-// The stored line totals of every line, without any join.
+// The stored line totals of every line, without any join, by the lines' own
+// keys in slices.
 void fReportDailySales::TotalDetailSemua()
 {
     ui.Text1->clear();
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select count(*) From Detail_Sales") == 0) return;
-    tulisJumlah(ui.Text1, "Select Sum(total_harga) From Detail_Sales");
+    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Detail_Sales)") == 0) return;
+    Jumlah j;
+    qint64 terakhir = std::numeric_limits<qint64>::min();
+    for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
+        db::Statement st = laporan::Siapkan("Select Sum(L.total_harga), max(L.k), count(*) From (Select rowid As k, "
+                                            "total_harga From Detail_Sales Where rowid > ? Order By rowid Limit ?) L",
+                                            {terakhir, kIrisan});
+        if (!st.step()) break;
+        dibaca = st.columnInt64(2);
+        if (dibaca == 0) break;
+        j.tambah(st.column(0));
+        terakhir = st.columnInt64(1);
+    }
+    tulisJumlah(ui.Text1, j);
 }
 
 // The picker's day as its first and last moment.
@@ -250,70 +535,85 @@ void fReportDailySales::BatasHari()
     tanggalAkhir = Tanggal::DayEnd(hari);
 }
 
+// The picker's month as two digits.
+void fReportDailySales::BulanDipilih()
+{
+    tanggalAwal = ui.DTPicker1->date().toString(QStringLiteral("MM"));
+}
+
+// Finds the day's sales (the day search's one count), then lists them.
 void fReportDailySales::CariPerHari()
 {
     ui.ListView1->clear();
     BatasHari();
+    kunciDicari.clear();
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
-    db::Statement st = laporan::Siapkan((QByteArray(kDaftarSales) + kFilterHari + " Order By S.id_sales").constData(),
-                                        {tanggalAwal, tanggalAkhir});
-    isiSales(ui.ListView1, st);
+    if (!k.buka) return;
+    kunciDicari = kunciHari(tanggalAwal, tanggalAkhir);
+    if (kunciDicari.empty()) return;
+    isiSales(ui.ListView1, cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir));
 }
 
-// Reads the day that CariPerHari set.
+// Reads the day and its sales that CariPerHari found.
 void fReportDailySales::TotalPerHari()
 {
     ui.Text2->clear();
+    if (kunciDicari.empty()) return;
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
-    tulisJumlah(ui.Text2, "Select Sum(total_harga) From Sales Where tgl_jual Between ? And ?",
-                {tanggalAwal, tanggalAkhir});
+    if (!k.buka) return;
+    tulisJumlah(ui.Text2,
+                totalSales(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir)));
 }
 
 void fReportDailySales::TampilDetailPerHari()
 {
     ui.ListView2->clear();
     BatasHari();
+    if (kunciDicari.empty()) return;
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
-    db::Statement st =
-        laporan::Siapkan((ringkasan(true) + " Order By B.id_barang").constData(), {tanggalAwal, tanggalAkhir});
-    isiRingkasan(ui.ListView2, st);
+    if (!k.buka) return;
+    isiRingkasan(ui.ListView2,
+                 ringkasan(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir)));
 }
 
-// The day's revenue over the summary's rows; reads the day that an earlier
-// procedure set.
+// The day's revenue over the summary's rows.
 void fReportDailySales::TotalDetailPerHari()
 {
     ui.Text1->clear();
+    if (kunciDicari.empty()) return;
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungHari, {tanggalAwal, tanggalAkhir}) == 0) return;
-    const QByteArray sql = "Select Sum(R.total_pendapatan) From (" + ringkasan(true) + ") R";
-    tulisJumlah(ui.Text1, sql.constData(), {tanggalAwal, tanggalAkhir});
+    if (!k.buka) return;
+    Jumlah j;
+    for (const BarisRingkasan& b :
+         ringkasan(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir)))
+        j.tambah(b.pendapatan);
+    tulisJumlah(ui.Text1, j);
 }
 
+// Finds the month's sales of every year (the month search's one count), then
+// lists them.
 void fReportDailySales::CariPerBulan()
 {
     ui.ListView1->clear();
-    tanggalAwal = ui.DTPicker1->date().toString(QStringLiteral("MM"));
-    const int bulan = tanggalAwal.toInt();
+    BulanDipilih();
+    kunciDicari.clear();
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungBulan, {bulan}) == 0) return;
-    db::Statement st =
-        laporan::Siapkan((QByteArray(kDaftarSales) + kFilterBulan + " Order By S.id_sales").constData(), {bulan});
-    isiSales(ui.ListView1, st);
+    if (!k.buka) return;
+    const int bulan = tanggalAwal.toInt();
+    kunciDicari = kunciBulan(bulan);
+    if (kunciDicari.empty()) return;
+    isiSales(ui.ListView1, cakupanBulan(kunciDicari, bulan));
 }
 
+// Reads the sales that CariPerBulan found.
 void fReportDailySales::TotalPerBulan()
 {
     ui.Text2->clear();
-    tanggalAwal = ui.DTPicker1->date().toString(QStringLiteral("MM"));
-    const int bulan = tanggalAwal.toInt();
+    BulanDipilih();
+    if (kunciDicari.empty()) return;
     laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung(kHitungBulan, {bulan}) == 0) return;
-    tulisJumlah(ui.Text2, "Select Sum(total_harga) From Sales Where Cast(strftime('%m', tgl_jual) As Integer) = ?",
-                {bulan});
+    if (!k.buka) return;
+    tulisJumlah(ui.Text2, totalSales(cakupanBulan(kunciDicari, tanggalAwal.toInt())));
 }
 
 // Frames and lists follow the window's size; the per-product list takes

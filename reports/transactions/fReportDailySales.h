@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class fReportDailySales : public gui::FormT<fReportDailySales> {
     Q_OBJECT
 public:
@@ -39,9 +41,14 @@ private:
     void CariPerBulan();
     void TotalPerBulan();
     void BatasHari();
+    void BulanDipilih();
 
     // Day mode: the first and last moment of the chosen day, as stored dates.
     // Month mode: tanggalAwal holds the chosen month as two digits ("04").
     QString tanggalAwal;
     QString tanggalAkhir;
+    // The keys of the searched day's or month's sales, in ascending order:
+    // found once per search through the date index (the search's count) and
+    // read by its lists and totals.
+    std::vector<qint64> kunciDicari;
 };

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QStringList nota;
         if (penjualan) {
             TokoPenjualan toko(fx);
-            fx.db().execute("Create Index Sales_tgl On Sales (tgl_jual)");
+            fx.db().execute("Create Index If Not Exists Sales_tgl On Sales (tgl_jual)");
             fReportPenjualanProduk& f = bukaPenjualan(fx);
             pilihMode(f.ui.Combo1, 3);
             f.ui.DTPicker1->setDate(QDate(2024, 5, 2));

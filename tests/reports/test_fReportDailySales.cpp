@@ -1,13 +1,17 @@
 // The daily sales summary and the monthly trend window, shown directly (no
 // menu or window opens them) and driven with keys and clicks.
+#include "core/Home.h"
 #include "core/Module1.h"
+#include "core/Pesan.h"
 #include "reports/transactions/fMonthlyTrend.h"
 #include "reports/transactions/fReportDailySales.h"
 #include "tests/reports/Laporan.h"
+#include "tests/reports/Pernyataan.h"
 #include "tests/reports/Toko.h"
 #include "tests/support/TestMain.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 using namespace test;
 
@@ -33,6 +37,43 @@ struct Penjualan : TokoLaporan {
         detailSales(kBesar, teh, 1, 1000, 1000);
     }
 };
+
+// 45,000 sales of one day, all stored at the same second: more than two
+// slices of the window's reads, with no date to tell them apart. Sale i has
+// the amount i and one line of Kopi at price i.
+struct BanyakSales : TokoLaporan {
+    static constexpr int kJumlah = 45000;
+    explicit BanyakSales(Fixture& f) : TokoLaporan(f)
+    {
+        fx.db().execute("With Recursive N(i) As (Select 1 Union All Select i + 1 From N Where i < 45000) "
+                        "Insert Into Sales (id_sales, no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                        "Select i, 'B-' || i, '2024-04-10 00:00:00', ?, i, i From N",
+                        {budi});
+        fx.db().execute("Insert Into Detail_Sales (id_sales, id_barang, cacah_jual, harga_satuan, total_harga) "
+                        "Select id_sales, ?, 1, total_harga, total_harga From Sales",
+                        {kopi});
+    }
+};
+
+// What a failed Sum over the sales shows, as the window shows a failed query.
+QString pesanSumGagal(Fixture& fx)
+{
+    try {
+        fx.db().scalar("Select Sum(total_harga) From Sales");
+    } catch (const db::Error& e) {
+        return Pesan::ErrorText(e.number(), e.description());
+    }
+    return QStringLiteral("(the sum did not fail)");
+}
+
+// A statement that passes over a whole table of sales or lines; a test for
+// the first row only stops at once.
+bool bacaSeluruh(Fixture& fx, const CatatPernyataan::Pernyataan& p)
+{
+    static const QRegularExpression seluruh(QStringLiteral("SCAN TABLE (Sales|Detail_Sales)\\b"));
+    return !p.sql.startsWith(QStringLiteral("Select Exists"), Qt::CaseInsensitive) &&
+           CatatPernyataan::rencana(fx.db(), p.sql).join('\n').contains(seluruh);
+}
 
 const QStringList kJ1 = {"J-1", "10/04/2024 09:00:00", "Budi", "30300", "1"};
 const QStringList kJ2 = {"J-2", "10/04/2024", "Ani", "12500", "2"};
@@ -147,13 +188,148 @@ private Q_SLOTS:
         pilihMode(ui.Combo1, mode);
         ui.DTPicker1->setDate(tanggal);
         QCOMPARE(ui.ListView1->count(), 4);   // choosing alone changes nothing
+        CatatPernyataan catat;
         QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        // Every read goes by the date index or by key, never over a whole
+        // table; a day is looked up in the date index once.
+        static const QRegularExpression seluruhTabel(QStringLiteral("SCAN TABLE (?!sqlite_master)"));
+        int lewatIndeks = 0;
+        for (const auto& st : catat.semua) {
+            const QString rencana = CatatPernyataan::rencana(fx.db(), st.sql).join('\n');
+            QVERIFY2(!rencana.contains(seluruhTabel), qPrintable(st.sql + '\n' + rencana));
+            lewatIndeks += rencana.contains(QStringLiteral("Sales_tgl"));
+        }
+        if (mode == 0) QCOMPARE(lewatIndeks, 1);
         QCOMPARE(semuaBaris(ui.ListView1), sales);
         QCOMPARE(ui.Text2->text(), total);
         QCOMPARE(semuaBaris(ui.ListView2), ringkasan);
         QCOMPARE(ui.Text1->text(), totalDetail);
         QCOMPARE(focusName(&f), QStringLiteral("Combo1"));
         QVERIFY(fx.messages.empty());
+        QVERIFY(!Module1::koneksi.isOpen());
+
+        // A database made before the date index: the same lists and totals.
+        fx.db().execute("Drop Index Sales_tgl");
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QCOMPARE(semuaBaris(ui.ListView1), sales);
+        QCOMPARE(ui.Text2->text(), total);
+        QCOMPARE(semuaBaris(ui.ListView2), ringkasan);
+        QCOMPARE(ui.Text1->text(), totalDetail);
+        QVERIFY(fx.messages.empty());
+    }
+
+    // More sales than a slice, all at one second: each list and sum is read in
+    // slices, no statement hands over more than a slice of rows or passes
+    // over a whole table, and a till stores between any two statements.
+    void readsInSlices_data()
+    {
+        QTest::addColumn<int>("mode");   // -1: the opening
+        QTest::addColumn<bool>("ringkasan");
+        QTest::addColumn<bool>("indeks");
+        QTest::newRow("opening") << -1 << true << true;
+        QTest::newRow("the day") << 0 << true << true;
+        QTest::newRow("the month") << 1 << false << true;
+        QTest::newRow("the day, on a database made before the date index") << 0 << true << false;
+        QTest::newRow("the month, on a database made before the date index") << 1 << false << false;
+    }
+    void readsInSlices()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, ringkasan);
+        QFETCH(bool, indeks);
+        Fixture fx;
+        BanyakSales b(fx);
+        if (!indeks) fx.db().execute("Drop Index Sales_tgl");
+        db::Connection kasir;
+        kasir.open(fx.dbPath(), Home::databasePassword());
+        const int tungguSemula = db::busyTimeout();
+        db::setBusyTimeout(0);
+        int disimpan = 0;
+        QStringList tertahan;
+        std::unique_ptr<CatatPernyataan> catat;
+        const auto mulaiCatat = [&] {
+            catat = std::make_unique<CatatPernyataan>();
+            catat->diAwal = [&] {
+                try {
+                    kasir.execute("Insert Into Harga (id_barang, tgl_update, harga_jual) Values (1, '2024-04-10', 1)");
+                    ++disimpan;
+                } catch (const db::Error&) {
+                    tertahan << catat->semua.back().sql;
+                }
+            };
+        };
+        if (mode < 0) mulaiCatat();
+        fReportDailySales& f = buka();
+        auto& ui = f.ui;
+        if (mode >= 0) {
+            pilihMode(ui.Combo1, mode);
+            ui.DTPicker1->setDate(QDate(2024, 4, 10));
+            mulaiCatat();
+            QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        }
+        catat->diAwal = nullptr;
+        db::setBusyTimeout(tungguSemula);
+
+        QCOMPARE(ui.ListView1->count(), BanyakSales::kJumlah);
+        QCOMPARE(baris(ui.ListView1, 0), (QStringList{"B-1", "10/04/2024", "Budi", "1", "1"}));
+        QCOMPARE(baris(ui.ListView1, 20000), (QStringList{"B-20001", "10/04/2024", "Budi", "20001", "20001"}));
+        QCOMPARE(baris(ui.ListView1, BanyakSales::kJumlah - 1),
+                 (QStringList{"B-45000", "10/04/2024", "Budi", "45000", "45000"}));
+        QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 1.012.522.500,-"));
+        if (ringkasan) {
+            QCOMPARE(semuaBaris(ui.ListView2), (Daftar{{"Kopi", "Minuman", "Pcs", "45000", "1012522500"}}));
+            QCOMPARE(ui.Text1->text(), QStringLiteral("Rp. 1.012.522.500,-"));
+        } else {
+            QCOMPARE(ui.ListView2->count(), 0);
+        }
+        QVERIFY(fx.messages.empty());
+
+        QVERIFY(!catat->semua.empty());
+        for (const auto& st : catat->semua) {
+            QVERIFY2(st.baris <= 20000, qPrintable(QString::number(st.baris) + " rows: " + st.sql));
+            QVERIFY2(!bacaSeluruh(fx, st), qPrintable(st.sql));
+        }
+        QVERIFY2(tertahan.isEmpty(), qPrintable(tertahan.join('\n')));
+        QCOMPARE(disimpan, int(catat->semua.size()));
+    }
+
+    // A sum beyond 64 bits, of amounts in different slices, fails as a failed
+    // query does: the message, and the box stays empty.
+    void sumBeyond64BitsFails_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("every sale, on opening") << -1;
+        QTest::newRow("a day's sales, far apart by key") << 0;
+    }
+    void sumBeyond64BitsFails()
+    {
+        QFETCH(int, mode);
+        Fixture fx;
+        constexpr qint64 kSeparuh = 5'000'000'000'000'000'000;
+        std::unique_ptr<BanyakSales> banyak;
+        if (mode < 0) {
+            banyak = std::make_unique<BanyakSales>(fx);
+            fx.db().execute("Update Sales Set total_harga = ? Where id_sales In (1, 45000)", {kSeparuh});
+        } else {
+            TokoLaporan toko(fx);
+            toko.sales(1, "J-1", "2024-04-10 09:00:00", toko.budi, kSeparuh, 0);
+            toko.sales(kBesar, "J-2", "2024-04-10 10:00:00", toko.budi, kSeparuh, 0);
+            // Another day's sale that keeps the sum of every sale within 64 bits.
+            toko.sales(2, "J-3", "2024-04-11 10:00:00", toko.budi, -kSeparuh, 0);
+        }
+        fReportDailySales& f = buka();
+        if (mode >= 0) {
+            QVERIFY(fx.messages.empty());
+            QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 5.000.000.000.000.000.000,-"));
+            fx.db().execute("Delete From Sales Where id_sales = 2");
+            pilihMode(f.ui.Combo1, mode);
+            f.ui.DTPicker1->setDate(QDate(2024, 4, 10));
+            QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+        }
+        const QString pesan = pesanSumGagal(fx);
+        QVERIFY(pesan.contains(QStringLiteral("integer overflow")));
+        QCOMPARE(fx.messageTexts(), QStringList{pesan});
+        QVERIFY(f.ui.Text2->text().isEmpty());
         QVERIFY(!Module1::koneksi.isOpen());
     }
 
