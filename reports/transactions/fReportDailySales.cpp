@@ -42,6 +42,11 @@ constexpr qint64 kIrisan = 5000;
 constexpr qint64 kIrisanRingkasan = kIrisan / 5;
 // Products are looked up by key this many at a time.
 constexpr int kBarangSekaligus = 500;
+// The summary's products are read by key slices over the span of their keys
+// when they hold at least one key in this many of the span (looking a
+// product up by its key costs about as much as reading this many by key
+// order); else they are looked up by key.
+constexpr qint64 kRapat = 8;
 
 // A sales list row by its key: the sale and its customer's name. A sale
 // whose customer row is gone (or went since the list was filled) shows empty
@@ -135,29 +140,33 @@ bool adaKunci(const DaftarKunci::Himpunan& h, const QVariant& k)
 
 // The sales half of one pass over the sales of c, by key: the keys of those
 // whose customer row exists (the list shows them), in key order, and the
-// total of every one of them, listed or not. Whether a customer row exists
-// is looked up among the customers' keys, read first.
+// total of every one of them, listed or not. For every sale, whether a
+// customer row exists is looked up among the customers' keys, read first;
+// for the sales of a day or month, by the database, sale by sale.
 void bacaSales(const Cakupan& c, std::vector<qint64>& kunci, Jumlah& total)
 {
-    DaftarKunci::Himpunan pelanggan;
-    DaftarKunci::PerIrisan("Select id_customer From Customer Where id_customer > ? Order By id_customer Limit ?", {},
-                           [&](qint64 k, const db::Statement&) { pelanggan.tambah(k); }, kIrisan);
-    pelanggan.siap();
-    const auto baca = [&](qint64 id, const db::Statement& st) {
-        total.tambah(st.column(1));
-        if (adaKunci(pelanggan, st.column(2))) kunci.push_back(id);
-    };
     if (!c.kunci) {
+        DaftarKunci::Himpunan pelanggan;
+        DaftarKunci::PerIrisan("Select id_customer From Customer Where id_customer > ? Order By id_customer Limit ?",
+                               {}, [&](qint64 k, const db::Statement&) { pelanggan.tambah(k); }, kIrisan);
+        pelanggan.siap();
         DaftarKunci::PerIrisan("Select id_sales, total_harga, id_customer From Sales Where id_sales > ? "
                                "Order By id_sales Limit ?",
-                               {}, baca, kIrisan);
+                               {}, [&](qint64 id, const db::Statement& st) {
+                                   total.tambah(st.column(1));
+                                   if (adaKunci(pelanggan, st.column(2))) kunci.push_back(id);
+                               }, kIrisan);
         return;
     }
-    const QByteArray sql = "Select S.id_sales, S.total_harga, S.id_customer From Sales S Where S.id_sales Between ? And ?" +
+    const QByteArray sql = "Select S.id_sales, S.total_harga, Exists (Select 1 From Customer C Where C.id_customer = "
+                           "S.id_customer) From Sales S Where S.id_sales Between ? And ?" +
                            c.syarat + " Order By S.id_sales";
     perDeret(*c.kunci, kIrisan, [&](qint64 dari, qint64 sampai) {
         db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
-        while (st.step()) baca(st.columnInt64(0), st);
+        while (st.step()) {
+            total.tambah(st.column(1));
+            if (st.columnInt64(2) != 0) kunci.push_back(st.columnInt64(0));
+        }
     });
 }
 
@@ -215,28 +224,52 @@ Ringkasan ringkasan(const Cakupan& c)
         });
     }
 
+    // The products whose category and unit rows exist: the categories' and
+    // units' keys read first (a shop has a few hundred), then each product's
+    // keys of them, of the summary's products.
     std::vector<qint64> barang;
     barang.reserve(perBarang.size());
     for (const auto& [id, t] : perBarang) barang.push_back(id);
     std::sort(barang.begin(), barang.end());
-    static const QByteArray kCariBarang = [] {
-        QByteArray sql = "Select B.id_barang From Barang B "
-                         "Inner Join Kategori K On K.id_kategori = B.id_kategori "
-                         "Inner Join Satuan T On T.id_satuan = B.id_satuan Where B.id_barang In (?";
-        for (int i = 1; i < kBarangSekaligus; ++i) sql += ", ?";
-        return sql + ") Order By B.id_barang";
-    }();
     Ringkasan out;
-    for (size_t i = 0; i < barang.size(); i += kBarangSekaligus) {
-        db::Statement st = laporan::Siapkan(kCariBarang.constData());
-        for (int j = 0; j < kBarangSekaligus; ++j)
-            st.bind(j + 1, i + j < barang.size() ? QVariant(barang[i + j]) : QVariant());
-        while (st.step()) {
-            const qint64 id = st.columnInt64(0);
-            const Total& t = perBarang.at(id);
-            out.jumlah.push_back({id, t.qty.nilai(), t.pendapatan.nilai()});
-            out.pendapatan.tambah(out.jumlah.back().pendapatan);
+    if (barang.empty()) return out;
+    DaftarKunci::Himpunan kategori, satuan;
+    DaftarKunci::PerIrisan("Select id_kategori From Kategori Where id_kategori > ? Order By id_kategori Limit ?", {},
+                           [&](qint64 k, const db::Statement&) { kategori.tambah(k); }, kIrisan);
+    DaftarKunci::PerIrisan("Select id_satuan From Satuan Where id_satuan > ? Order By id_satuan Limit ?", {},
+                           [&](qint64 k, const db::Statement&) { satuan.tambah(k); }, kIrisan);
+    kategori.siap();
+    satuan.siap();
+    std::vector<qint64> ada;
+    const auto baca = [&](qint64 id, const db::Statement& st) {
+        if (perBarang.count(id) && adaKunci(kategori, st.column(1)) && adaKunci(satuan, st.column(2)))
+            ada.push_back(id);
+    };
+    if (quint64(barang.size()) * kRapat >= quint64(barang.back()) - quint64(barang.front())) {
+        // One lower bound, the greater of the span's start and the last key
+        // read, so that each slice starts where the last one ended.
+        const qint64 awal = barang.front() - (barang.front() > std::numeric_limits<qint64>::min());
+        DaftarKunci::PerIrisan("Select id_barang, id_kategori, id_satuan From Barang Where id_barang <= ? "
+                               "And id_barang > max(?, ?) Order By id_barang Limit ?",
+                               {barang.back(), awal}, baca, kIrisan);
+    } else {
+        static const QByteArray kCariBarang = [] {
+            QByteArray sql = "Select id_barang, id_kategori, id_satuan From Barang Where id_barang In (?";
+            for (int i = 1; i < kBarangSekaligus; ++i) sql += ", ?";
+            return sql + ") Order By id_barang";
+        }();
+        for (size_t i = 0; i < barang.size(); i += kBarangSekaligus) {
+            db::Statement st = laporan::Siapkan(kCariBarang.constData());
+            for (int j = 0; j < kBarangSekaligus; ++j)
+                st.bind(j + 1, i + j < barang.size() ? QVariant(barang[i + j]) : QVariant());
+            while (st.step()) baca(st.columnInt64(0), st);
         }
+    }
+    out.jumlah.reserve(ada.size());
+    for (qint64 id : ada) {
+        const Total& t = perBarang.at(id);
+        out.jumlah.push_back({id, t.qty.nilai(), t.pendapatan.nilai()});
+        out.pendapatan.tambah(out.jumlah.back().pendapatan);
     }
     out.jumlah.shrink_to_fit();
     return out;

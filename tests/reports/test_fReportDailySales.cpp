@@ -331,18 +331,27 @@ private Q_SLOTS:
 
     // Both lists hold their keys: a row on any page shows its own sale, or
     // its own product's name beside the quantity and revenue the search
-    // added up. The first row is selected.
+    // added up. The first row is selected. The products are read in key
+    // order over their keys' span, or, sold far apart in key, each by its key.
     void rowsOnEveryPage_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("opening") << -1;
-        QTest::newRow("the day") << 0;
+        QTest::addColumn<bool>("jauh");   // Kopi and Yatim sold too, keys beyond 32 bits
+        QTest::newRow("opening") << -1 << false;
+        QTest::newRow("the day") << 0 << false;
+        QTest::newRow("opening, products far apart") << -1 << true;
+        QTest::newRow("the day, products far apart") << 0 << true;
     }
     void rowsOnEveryPage()
     {
         QFETCH(int, mode);
+        QFETCH(bool, jauh);
         Fixture fx;
         BanyakBarang b(fx);
+        if (jauh) {
+            b.detailSales(600, b.kopi, 1, 10000, 10000);
+            b.detailSales(600, b.yatim, 1, 300, 300);   // its category row is gone
+        }
         fReportDailySales& f = buka();
         auto& ui = f.ui;
         if (mode >= 0) {
@@ -351,19 +360,24 @@ private Q_SLOTS:
             QTest::mouseClick(ui.Command1, Qt::LeftButton);
         }
         QCOMPARE(ui.ListView1->count(), BanyakBarang::kJumlah);
-        QCOMPARE(ui.ListView2->count(), BanyakBarang::kJumlah);
+        QCOMPARE(ui.ListView2->count(), BanyakBarang::kJumlah + jauh);
         for (int r : {0, 255, 256, 511, 599}) {
             QCOMPARE(baris(ui.ListView1, r),
                      (QStringList{QStringLiteral("N-%1").arg(r + 1), "10/04/2024 08:00:00", "Budi",
                                   QString::number(10 * (r + 1)), QString::number(r + 1)}));
             QCOMPARE(baris(ui.ListView2, r), BanyakBarang::barang(r + 1));
         }
+        if (jauh) QCOMPARE(baris(ui.ListView2, 600), (QStringList{"Kopi", "Minuman", "Pcs", "1", "10000"}));
         QCOMPARE(ui.ListView1->selectedRow(), 0);
         QCOMPARE(ui.ListView2->selectedRow(), 0);
         QVERIFY(!ui.ListView1->listModel()->data(ui.ListView1->listModel()->index(0, 0), Qt::DecorationRole).isNull());
         QVERIFY(!ui.ListView2->listModel()->data(ui.ListView2->listModel()->index(0, 0), Qt::DecorationRole).isNull());
         QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 1.803.000,-"));
-        QCOMPARE(ui.Text1->text(), QStringLiteral("Rp. 1.803.000,-"));
+        // On opening the stored line totals of every line; a day's is the
+        // revenue of the listed products.
+        QCOMPARE(ui.Text1->text(), !jauh ? QStringLiteral("Rp. 1.803.000,-")
+                                   : mode < 0 ? QStringLiteral("Rp. 1.813.300,-")
+                                              : QStringLiteral("Rp. 1.813.000,-"));
         QVERIFY(fx.messages.empty());
     }
 
