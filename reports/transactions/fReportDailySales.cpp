@@ -189,15 +189,17 @@ using DaftarJumlah = std::vector<JumlahBarang>;
 struct Ringkasan {
     DaftarJumlah jumlah;
     Jumlah pendapatan;   // the revenue of the listed products
+    Jumlah tersimpan;    // every sale: the stored totals of every line, its sale there or not
 };
 
 // The per-product summary of the sales of c: their lines added up by product,
 // quantity and revenue (quantity x unit price, worked out by the database),
 // slice by slice; then which of the products still have their category and
 // unit rows, looked up by key (a product without them drops out). In product
-// key order.
+// key order. Over every sale, the same pass adds up the stored line totals.
 Ringkasan ringkasan(const Cakupan& c)
 {
+    Ringkasan out;
     struct Total {
         Jumlah qty, pendapatan;
     };
@@ -209,11 +211,15 @@ Ringkasan ringkasan(const Cakupan& c)
         t.pendapatan.tambah(st.column(3));
     };
     if (!c.kunci) {
-        // Every line whose sale exists, by the lines' own keys.
-        DaftarKunci::PerIrisan("Select D.rowid, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From "
-                               "Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales Where D.rowid > ? "
-                               "Order By D.rowid Limit ?",
-                               {}, [&](qint64, const db::Statement& st) { tambah(st); }, kIrisan);
+        // Every line by the lines' own keys; those whose sale exists make
+        // the summary.
+        DaftarKunci::PerIrisan("Select D.rowid, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan, "
+                               "D.total_harga, S.id_sales Is Not Null From Detail_Sales D "
+                               "Left Join Sales S On S.id_sales = D.id_sales Where D.rowid > ? Order By D.rowid Limit ?",
+                               {}, [&](qint64, const db::Statement& st) {
+                                   out.tersimpan.tambah(st.column(4));
+                                   if (st.columnInt64(5) != 0) tambah(st);
+                               }, kIrisan);
     } else {
         const QByteArray sql = "Select D.id_sales, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From Sales S "
                                "Cross Join Detail_Sales D On D.id_sales = S.id_sales Where S.id_sales Between ? And ?" +
@@ -231,7 +237,6 @@ Ringkasan ringkasan(const Cakupan& c)
     barang.reserve(perBarang.size());
     for (const auto& [id, t] : perBarang) barang.push_back(id);
     std::sort(barang.begin(), barang.end());
-    Ringkasan out;
     if (barang.empty()) return out;
     DaftarKunci::Himpunan kategori, satuan;
     DaftarKunci::PerIrisan("Select id_kategori From Kategori Where id_kategori > ? Order By id_kategori Limit ?", {},
@@ -618,8 +623,8 @@ void fReportDailySales::TotalSemua()
 }
 
 // The per-product summary of every line, and for TotalDetailSemua the stored
-// line totals of every line, without any join, by the lines' own keys in
-// slices. The list and its total are shown together or not at all.
+// line totals of every line (its sale there or not), in one pass by the
+// lines' own keys. The list and its total are shown together or not at all.
 void fReportDailySales::TampilDetailSemua()
 {
     ui.ListView2->clear();
@@ -627,20 +632,8 @@ void fReportDailySales::TampilDetailSemua()
     laporan::Koneksi k;
     if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Detail_Sales)") == 0) return;
     Ringkasan r = ringkasan({});
-    Jumlah total;
-    qint64 terakhir = std::numeric_limits<qint64>::min();
-    for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
-        db::Statement st = laporan::Siapkan("Select Sum(L.total_harga), max(L.k), count(*) From (Select rowid As k, "
-                                            "total_harga From Detail_Sales Where rowid > ? Order By rowid Limit ?) L",
-                                            {terakhir, kIrisan});
-        if (!st.step()) break;
-        dibaca = st.columnInt64(2);
-        if (dibaca == 0) break;
-        total.tambah(st.column(0));
-        terakhir = st.columnInt64(1);
-    }
     isiRingkasan(ui.ListView2, std::move(r.jumlah));
-    totalDetail = terbaca(total);
+    totalDetail = terbaca(r.tersimpan);
 }
 
 void fReportDailySales::TotalDetailSemua()

@@ -23,7 +23,8 @@ namespace {
 using Daftar = QList<QStringList>;
 
 // Five sales over two Aprils and a May; one sale's customer row is gone, one
-// sale has no lines, one line's product has lost its category.
+// sale has no lines, one line's product has lost its category, one line's
+// sale is gone.
 struct Penjualan : TokoLaporan {
     explicit Penjualan(Fixture& f) : TokoLaporan(f)
     {
@@ -38,6 +39,7 @@ struct Penjualan : TokoLaporan {
         detailSales(2, kopi, 1, 10000, 12500);   // a stored line total unlike quantity x price
         detailSales(3, teh, 7, 1000, 7000);
         detailSales(kBesar, teh, 1, 1000, 1000);
+        detailSales(99, teh, 5, 1000, 5000);
     }
 };
 
@@ -150,8 +152,9 @@ private Q_SLOTS:
         QCOMPARE(semuaBaris(ui.ListView2), (Daftar{{"Kopi", "Minuman", "Pcs", "3", "30000"},
                                                    {"Teh", "Minuman", "Pcs", "8", "8000"},
                                                    {"Gula", "Sembako", "Kg", "0,5", "10000"}}));
-        // The all-time detail total adds the stored line totals, every line.
-        QCOMPARE(ui.Text1->text(), QStringLiteral("Rp. 50.800,-"));
+        // The all-time detail total adds the stored line totals, every line,
+        // the one whose sale is gone too.
+        QCOMPARE(ui.Text1->text(), QStringLiteral("Rp. 55.800,-"));
         QVERIFY(fx.messages.empty());
 
         QTest::keyClick(ui.ListView1, Qt::Key_Escape);
