@@ -4,6 +4,7 @@
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
+#include "platform/report/DataReport.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
@@ -87,6 +88,32 @@ QString Jumlah(qint64 v)
 QString Jumlah0(qint64 v)
 {
     return Jumlah(v);   // "###,###,##0": the same text, zero included
+}
+
+BukaCetak::BukaCetak(rpt::Recordset& rs, const QString& sql, const QVariantList& params) : rs_(rs)
+{
+    if (rs_.isOpen()) rs_.close();
+    rs_.open(koneksi, sql, params);
+}
+
+BukaCetak::BukaCetak(rpt::Recordset& rs, const rpt::Recordset::SliceKey& slice, const QString& sql,
+                     const QVariantList& params)
+    : rs_(rs)
+{
+    if (rs_.isOpen()) rs_.close();
+    terbuka = rs_.openSliced(koneksi, slice, sql, params);
+}
+
+BukaCetak::~BukaCetak()
+{
+    rs_.close();
+}
+
+void Tampilkan(rpt::DataReport& r)
+{
+    r.setLandscape();
+    r.Show();
+    r.Refresh();
 }
 
 QString TanggalPanjang(const QString& t)
@@ -307,6 +334,54 @@ bool LaporanTransaksi::NotaMasihSama(const QString& kepala, qint64 baris, qint64
                 QStringLiteral(", klik dua kali datanya, lalu cetak lagi."));
     k_.Command1->setFocus();
     return false;
+}
+
+void LaporanTransaksi::CetakNota(const QString& desain, rpt::Recordset& rs, qint64 id, const char* sqlKepala,
+                                 const QString& sqlBaris, const char* sqlTotal, const QString& jenis)
+{
+    laporan::Koneksi k;
+    if (!k.buka) return;
+    QString kepala, nota, tanggal, nama;
+    qint64 jumlah[3] = {};
+    db::ReadTransaction baca(koneksi);
+    {
+        db::Statement st = laporan::Siapkan(sqlKepala, {id});
+        if (id != 0 && st.step()) {
+            kepala = laporan::TeksBaris(st);
+            nota = st.columnText(0);
+            tanggal = laporan::TanggalPanjang(st.columnText(1));
+            nama = st.columnText(2);
+            for (int i = 0; i < 3; ++i) jumlah[i] = st.columnInt64(3 + i);
+        }
+    }
+    laporan::BukaCetak baris(rs, sqlBaris, {id});
+    const qint64 total = laporan::Hitung(sqlTotal, {id});
+    baca.end();
+    if (!NotaMasihSama(kepala, rs.rows()->rowCount(), total, jenis)) return;
+
+    const QString kepalaLaporan = QStringLiteral("Section2");
+    const auto rupiah = [](qint64 v) { return QStringLiteral("Rp. ") + laporan::Jumlah0(v) + QStringLiteral(",-"); };
+    rpt::DataReport& r = rpt::Report(desain);
+    r.setCaption(kepalaLaporan, QStringLiteral("Label22"), nota);
+    r.setCaption(kepalaLaporan, QStringLiteral("Label23"), tanggal);
+    r.setCaption(kepalaLaporan, QStringLiteral("Label24"), nama);
+    r.setCaption(kepalaLaporan, QStringLiteral("Label25"), rupiah(jumlah[0]));
+    r.setCaption(kepalaLaporan, QStringLiteral("Label26"), rupiah(jumlah[1]));
+    r.setCaption(kepalaLaporan, QStringLiteral("Label27"), rupiah(jumlah[2]));
+    r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), QStringLiteral("Rp. ") + laporan::Jumlah0(total));
+    laporan::Tampilkan(r);
+}
+
+void LaporanTransaksi::JudulPeriode(rpt::DataReport& r, const QString& judul) const
+{
+    const QString kepalaLaporan = QStringLiteral("Section2");
+    r.setCaption(kepalaLaporan, QStringLiteral("Label16"), judul);
+    r.setCaption(kepalaLaporan, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));
+    r.setCaption(kepalaLaporan, QStringLiteral("Label4"), QStringLiteral("Sampai Tanggal"));
+    r.setCaption(kepalaLaporan, QStringLiteral("Label2"), laporan::TanggalPanjang(k_.DTPicker1->date()));
+    r.setCaption(kepalaLaporan, QStringLiteral("Label5"), laporan::TanggalPanjang(k_.DTPicker2->date()));
+    r.setVisible(kepalaLaporan, QStringLiteral("Label6"), false);
+    r.setVisible(kepalaLaporan, QStringLiteral("Label7"), false);
 }
 
 QString LaporanTransaksi::awalPeriode() const

@@ -18,6 +18,7 @@
 
 #include "core/Module1.h"
 #include "platform/db/Database.h"
+#include "platform/report/DeBarang.h"
 #include "platform/ui/ListView.h"
 
 #include <QDateTime>
@@ -36,6 +37,9 @@ class QWidget;
 
 namespace gui {
 class Form;
+}
+namespace rpt {
+class DataReport;
 }
 
 namespace laporan {
@@ -141,6 +145,17 @@ protected:
     // total of the double-click. Otherwise the user is told to show the rows
     // again and choose the record anew (jenis: "pembelian", "penjualan").
     bool NotaMasihSama(const QString& kepala, qint64 baris, qint64 total, const QString& jenis);
+    // The per-invoice print of the chosen row (key id) with design desain:
+    // its header (sqlKepala of id: number, date, name and three amounts), its
+    // lines (sqlBaris of id, into rs) and their total (sqlTotal of id) read
+    // again in one read, and shown only while NotaMasihSama holds. The header
+    // goes into Label22 to Label27 (the amounts as "Rp. 1.250.000,-"), the
+    // total into Label28 of the footer.
+    void CetakNota(const QString& desain, rpt::Recordset& rs, qint64 id, const char* sqlKepala, const QString& sqlBaris,
+                   const char* sqlTotal, const QString& jenis);
+    // The list design's heading for a period print: its title and the
+    // pickers' days, the search labels hidden.
+    void JudulPeriode(rpt::DataReport& r, const QString& judul) const;
 
     // Reads the pickers into tanggalAwal / tanggalAkhir; refuses a first day
     // after the last day with the message, focus on DTPicker1.
@@ -204,6 +219,28 @@ qint64 Hitung(const char* sql, const QVariantList& params = {});
 // Every column's text of the statement's current row, as one text: what a
 // print compares to tell whether a record is still the one it was.
 QString TeksBaris(const db::Statement& st);
+
+// A print's recordset, opened for one print and closed again on every way
+// out. A list that can hold every record is read by key in ranges (slice: the
+// table and its key; sql then ends in "key >= ? And key <= ? Order By key"),
+// so a till that stores meanwhile waits for one short range at most.
+class BukaCetak {
+public:
+    BukaCetak(rpt::Recordset& rs, const QString& sql, const QVariantList& params = {});
+    BukaCetak(rpt::Recordset& rs, const rpt::Recordset::SliceKey& slice, const QString& sql,
+              const QVariantList& params = {});
+    ~BukaCetak();
+    BukaCetak(const BukaCetak&) = delete;
+    BukaCetak& operator=(const BukaCetak&) = delete;
+    // False when records were deleted elsewhere while they were read: the
+    // user has been told, and nothing is to be shown.
+    bool terbuka = true;
+
+private:
+    rpt::Recordset& rs_;
+};
+// Landscape, the maximised preview, then its pages read again.
+void Tampilkan(rpt::DataReport& r);
 
 // The cells the report lists share.
 QString Jumlah(qint64 v);        // "###,###,###", "0" for zero

@@ -1,6 +1,5 @@
 // The prints of the purchase report: what the search mode is about, shown as
 // a preview from which the user prints.
-#include "core/Angka.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
@@ -14,37 +13,8 @@ namespace {
 
 const QString kInformasi = QStringLiteral("Informasi");
 const QString kDaftar = QStringLiteral("CetakDaftarPembelian");
-const QString kSection2 = QStringLiteral("Section2");
 
-// A print's recordset is closed again on every way out of the print.
-struct TutupSetelahCetak {
-    rpt::Recordset& rs;
-    ~TutupSetelahCetak() { rs.close(); }
-};
-
-// Opens the command's recordset afresh with the print's query.
-rpt::Recordset& buka(rpt::Recordset& rs, const QString& sql, const QVariantList& params = {})
-{
-    if (rs.isOpen()) rs.close();
-    rs.open(koneksi, sql, params);
-    return rs;
-}
-
-// The same for a list that can hold every purchase: read by the purchases'
-// key in ranges (sql ends in "id_supply >= ? And id_supply <= ? Order By
-// id_supply"), so a save that comes meanwhile waits for one short range at
-// most. False when purchases were deleted elsewhere while they were read: the
-// user has been told, and nothing is to be shown.
-bool bukaPerIrisan(rpt::Recordset& rs, const QString& sql, const QVariantList& params = {})
-{
-    if (rs.isOpen()) rs.close();
-    return rs.openSliced(koneksi, {"Supply", "id_supply"}, sql, params);
-}
-
-QString rupiah0(qint64 v)
-{
-    return QStringLiteral("Rp. ") + Angka::Format(v, QStringLiteral("###,###,##0")) + QStringLiteral(",-");
-}
+const rpt::Recordset::SliceKey kPembelian{"Supply", "id_supply"};
 
 }  // namespace
 
@@ -98,11 +68,10 @@ void fReportPembelianProduk::CetakSemua()
     laporan::Koneksi k;
     if (!k.buka) return;
     if (laporan::Hitung("Select count(*) From Supply") == 0) return;
-    auto& rs = rpt::DeBarang().rsDaftarPembelian;
-    TutupSetelahCetak tutup{rs};
-    if (!bukaPerIrisan(rs, QLatin1String(kPilihDaftar) +
-                               QLatin1String("Where S1.id_supply >= ? And S1.id_supply <= ? Order By S1.id_supply")))
-        return;
+    laporan::BukaCetak rs(rpt::DeBarang().rsDaftarPembelian, kPembelian,
+                          QLatin1String(kPilihDaftar) +
+                              QLatin1String("Where S1.id_supply >= ? And S1.id_supply <= ? Order By S1.id_supply"));
+    if (!rs.terbuka) return;
     auto& r = rpt::Report(kDaftar);
     r.setLandscape();
     r.Show();
@@ -114,18 +83,13 @@ void fReportPembelianProduk::CetakPerSupplier()
     laporan::Koneksi k;
     if (!k.buka) return;
     if (laporan::Hitung("Select count(*) From Supplier Where nm_supplier Like ?", {polaCari}) == 0) return;
-    auto& rs = rpt::DeBarang().rsDaftarPembelian;
-    TutupSetelahCetak tutup{rs};
-    if (!bukaPerIrisan(rs,
-                       QLatin1String(kPilihDaftar) +
-                           QLatin1String("Where S2.nm_supplier Like ? And S1.id_supply >= ? And S1.id_supply <= ? "
-                                         "Order By S1.id_supply"),
-                       {polaCari}))
-        return;
-    auto& r = rpt::Report(kDaftar);
-    r.setLandscape();
-    r.Show();
-    r.Refresh();
+    laporan::BukaCetak rs(rpt::DeBarang().rsDaftarPembelian, kPembelian,
+                          QLatin1String(kPilihDaftar) +
+                              QLatin1String("Where S2.nm_supplier Like ? And S1.id_supply >= ? And S1.id_supply <= ? "
+                                            "Order By S1.id_supply"),
+                          {polaCari});
+    if (!rs.terbuka) return;
+    laporan::Tampilkan(rpt::Report(kDaftar));
 }
 
 // The double-clicked purchase: its header, its lines and their total read
@@ -133,49 +97,15 @@ void fReportPembelianProduk::CetakPerSupplier()
 // shows (another workstation may have changed the purchase since).
 void fReportPembelianProduk::CetakPerNota()
 {
-    laporan::Koneksi k;
-    if (!k.buka) return;
-    QString kepala, nota, tanggal, supplier;
-    qint64 tagihan = 0, sudah = 0, kurang = 0;
-    auto& rs = rpt::DeBarang().rsDetailPembelian;
-    TutupSetelahCetak tutup{rs};
-    db::ReadTransaction baca(koneksi);
-    {
-        db::Statement st = laporan::Siapkan(kKepalaNota, {idSupply});
-        if (idSupply != 0 && st.step()) {
-            kepala = laporan::TeksBaris(st);
-            nota = st.columnText(0);
-            tanggal = laporan::TanggalPanjang(st.columnText(1));
-            supplier = st.columnText(2);
-            tagihan = st.columnInt64(3);
-            sudah = st.columnInt64(4);
-            kurang = st.columnInt64(5);
-        }
-    }
     // Quantities as the shop writes them: 2,5.
-    buka(rs,
-         QStringLiteral("Select B.nm_barang, K.nm_kategori, S.nm_satuan, "
-                        "Replace(Cast(D.jumlah_barang As Text), '.', ',') As jumlah_barang, D.harga_satuan, "
-                        "D.total_harga From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
-                        "Inner Join Kategori K On K.id_kategori = B.id_kategori "
-                        "Inner Join Satuan S On S.id_satuan = B.id_satuan "
-                        "Where D.id_supply = ? Order By D.id_barang"),
-         {idSupply});
-    const qint64 total = laporan::Hitung("Select Sum(total_harga) From Detail_Supply Where id_supply = ?", {idSupply});
-    baca.end();
-    if (!NotaMasihSama(kepala, rs.rows()->rowCount(), total, QStringLiteral("pembelian"))) return;
-
-    auto& r = rpt::Report(QStringLiteral("CetakPembelianByNota"));
-    r.setCaption(kSection2, QStringLiteral("Label22"), nota);
-    r.setCaption(kSection2, QStringLiteral("Label23"), tanggal);
-    r.setCaption(kSection2, QStringLiteral("Label24"), supplier);
-    r.setCaption(kSection2, QStringLiteral("Label25"), rupiah0(tagihan));
-    r.setCaption(kSection2, QStringLiteral("Label26"), rupiah0(sudah));
-    r.setCaption(kSection2, QStringLiteral("Label27"), rupiah0(kurang));
-    r.setCaption(QStringLiteral("Section5"), QStringLiteral("Label28"), QStringLiteral("Rp. ") + laporan::Jumlah0(total));
-    r.setLandscape();
-    r.Show();
-    r.Refresh();
+    CetakNota(QStringLiteral("CetakPembelianByNota"), rpt::DeBarang().rsDetailPembelian, idSupply, kKepalaNota,
+              QStringLiteral("Select B.nm_barang, K.nm_kategori, S.nm_satuan, "
+                             "Replace(Cast(D.jumlah_barang As Text), '.', ',') As jumlah_barang, D.harga_satuan, "
+                             "D.total_harga From Detail_Supply D Inner Join Barang B On B.id_barang = D.id_barang "
+                             "Inner Join Kategori K On K.id_kategori = B.id_kategori "
+                             "Inner Join Satuan S On S.id_satuan = B.id_satuan "
+                             "Where D.id_supply = ? Order By D.id_barang"),
+              "Select Sum(total_harga) From Detail_Supply Where id_supply = ?", QStringLiteral("pembelian"));
 }
 
 // The purchases of the pickers' period as they stand now.
@@ -183,25 +113,15 @@ void fReportPembelianProduk::CetakPerPeriode()
 {
     laporan::Koneksi k;
     if (!k.buka) return;
-    auto& rs = rpt::DeBarang().rsDaftarPembelian;
-    TutupSetelahCetak tutup{rs};
     // "+": the period is tested on each purchase of a range, never looked up
     // through an index on tgl_nota.
-    if (!bukaPerIrisan(rs,
-                       QLatin1String(kPilihDaftar) +
-                           QLatin1String("Where +S1.tgl_nota Between ? And ? And S1.id_supply >= ? And S1.id_supply <= ? "
-                                         "Order By S1.id_supply"),
-                       {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())}))
-        return;
+    laporan::BukaCetak rs(rpt::DeBarang().rsDaftarPembelian, kPembelian,
+                          QLatin1String(kPilihDaftar) +
+                              QLatin1String("Where +S1.tgl_nota Between ? And ? And S1.id_supply >= ? And "
+                                            "S1.id_supply <= ? Order By S1.id_supply"),
+                          {Tanggal::DayStart(ui.DTPicker1->date()), Tanggal::DayEnd(ui.DTPicker2->date())});
+    if (!rs.terbuka) return;
     auto& r = rpt::Report(kDaftar);
-    r.setCaption(kSection2, QStringLiteral("Label16"), QStringLiteral("Daftar Pembelian Produk Per Periode"));
-    r.setCaption(kSection2, QStringLiteral("Label1"), QStringLiteral("Dari Tanggal"));
-    r.setCaption(kSection2, QStringLiteral("Label4"), QStringLiteral("Sampai Tanggal"));
-    r.setCaption(kSection2, QStringLiteral("Label2"), laporan::TanggalPanjang(ui.DTPicker1->date()));
-    r.setCaption(kSection2, QStringLiteral("Label5"), laporan::TanggalPanjang(ui.DTPicker2->date()));
-    r.setVisible(kSection2, QStringLiteral("Label6"), false);
-    r.setVisible(kSection2, QStringLiteral("Label7"), false);
-    r.setLandscape();
-    r.Show();
-    r.Refresh();
+    JudulPeriode(r, QStringLiteral("Daftar Pembelian Produk Per Periode"));
+    laporan::Tampilkan(r);
 }
