@@ -36,7 +36,13 @@
 //   included, three times slower, holding whatever lock it holds meanwhile (a
 //   slow PC, a database on a network share). For each phase: the saves stored
 //   and failed, the longest save, and the steps that let a save wait more
-//   than 1 s or fail.
+//   than 1 s or fail;
+// - the longest saves of each phase beside what ran meanwhile: how long the
+//   save waited to begin (BEGIN IMMEDIATE: the write lock, which the other
+//   till holds while its own commit waits) and to commit (every reader
+//   gone), the report workstation's longest statements during it (every
+//   statement of 1 ms or more is kept with its start, end and text) and the
+//   other till's saves.
 // The period prints' query plans are printed: with an index on the date they
 // still read the table by key.
 //
@@ -76,6 +82,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -127,7 +134,8 @@ constexpr double kTargetMs = 1000;   // no save may wait longer
 
 // Stores a sale and a purchase in turn until "stop" comes on stdin; then
 // writes one line per save: start (ns), milliseconds, 1 stored / 0 failed,
-// and the error of a failure.
+// the milliseconds BEGIN IMMEDIATE took (the write lock: the other till) and
+// COMMIT took (every reader gone), and the error of a failure.
 int kasir(const QString& dir, int nomor)
 {
     Home::setDir(dir);
@@ -160,6 +168,7 @@ int kasir(const QString& dir, int nomor)
         qint64 mulai;
         double ms;
         bool ok;
+        double mulaiMs, commitMs;
         QString galat;
     };
     std::vector<Simpan> semua;
@@ -169,9 +178,11 @@ int kasir(const QString& dir, int nomor)
         const QString nota = QStringLiteral("K%1-%2").arg(nomor).arg(urut);
         const QString tgl = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const qint64 a = sekarangNs();
-        Simpan s{a, 0, true, QString()};
+        Simpan s{a, 0, true, 0, 0, QString()};
+        qint64 dimulai = 0, commit = 0;
         try {
             db::Transaction t(c);
+            dimulai = sekarangNs();
             if (urut % 2) {
                 jual.execute({nota, tgl});
                 const qint64 id = c.lastInsertId();
@@ -189,18 +200,23 @@ int kasir(const QString& dir, int nomor)
                     stokBeli.execute({b});
                 }
             }
+            commit = sekarangNs();
             t.commit();
         } catch (const db::Error& e) {
             s.ok = false;
             s.galat = e.description();
         }
-        s.ms = double(sekarangNs() - a) / 1e6;
+        const qint64 z = sekarangNs();
+        s.ms = double(z - a) / 1e6;
+        s.mulaiMs = double((dimulai ? dimulai : z) - a) / 1e6;
+        s.commitMs = commit ? double(z - commit) / 1e6 : 0;
         semua.push_back(s);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     perintah.join();
     for (const Simpan& s : semua)
-        std::printf("%lld %.3f %d %s\n", s.mulai, s.ms, s.ok ? 1 : 0, qPrintable(s.galat));
+        std::printf("%lld %.3f %d %.3f %.3f %s\n", s.mulai, s.ms, s.ok ? 1 : 0, s.mulaiMs, s.commitMs,
+                    qPrintable(s.galat));
     return 0;
 }
 
@@ -208,24 +224,44 @@ int kasir(const QString& dir, int nomor)
 
 // Every statement's own running time (first step to its end), as SQLite
 // measures it: how many since the last reset, the longest and its text.
+// Every statement of a phase is kept as well (its end, its time, its text),
+// so a long save can be laid beside the statements that ran meanwhile.
 struct Profil {
     std::mutex m;
     int jumlah = 0;
     qint64 maksNs = 0;
     QByteArray sql;
+    struct Jejak {
+        qint64 akhir, ns;
+        int teks;
+    };
+    std::vector<Jejak> jejak;
+    QHash<QByteArray, int> nomorTeks;
+    std::vector<QByteArray> teks;
 } g_profil;
+
+int nomorTeks(const char* sql)
+{
+    const QByteArray t = sql ? QByteArray(sql).left(400) : QByteArray();
+    auto i = g_profil.nomorTeks.find(t);
+    if (i != g_profil.nomorTeks.end()) return i.value();
+    g_profil.teks.push_back(t);
+    return g_profil.nomorTeks[t] = int(g_profil.teks.size() - 1);
+}
 
 int profil(unsigned jenis, void*, void* p, void* x)
 {
     if (jenis != SQLITE_TRACE_PROFILE) return 0;
+    const qint64 akhir = sekarangNs();
     const qint64 ns = *static_cast<sqlite3_int64*>(x);
+    const char* teks = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
     std::lock_guard<std::mutex> kunci(g_profil.m);
     ++g_profil.jumlah;
     if (ns > g_profil.maksNs) {
         g_profil.maksNs = ns;
-        const char* teks = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
         g_profil.sql = teks ? QByteArray(teks).left(400) : QByteArray();
     }
+    if (ns >= 1000000) g_profil.jejak.push_back({akhir, ns, nomorTeks(teks)});
     return 0;
 }
 
@@ -814,6 +850,15 @@ int stasiunLaporan(const QString& dir, int runs)
             daftarProduk<fReportHargaJualProduk>(s, "selling-price list", "CetakHargaJualProduk", "HargaJualProduk", k);
             produkMaster(s, k);
         }
+        // The phase's statements of 1 ms or more: start, end, text.
+        {
+            std::lock_guard<std::mutex> kunci(g_profil.m);
+            for (size_t i = 0; i < g_profil.teks.size(); ++i)
+                std::printf("teks\t%zu\t%s\n", i, satuBaris(QString::fromUtf8(g_profil.teks[i])).constData());
+            for (const Profil::Jejak& j : g_profil.jejak)
+                std::printf("pernyataan\t%lld\t%lld\t%d\n", j.akhir - j.ns, j.akhir, j.teks);
+            g_profil.jejak.clear();
+        }
         std::printf("selesai\n");
         std::fflush(stdout);
     }
@@ -827,7 +872,14 @@ struct Simpan {
     qint64 mulai;
     double ms;
     bool ok;
+    double mulaiMs, commitMs;   // BEGIN IMMEDIATE and COMMIT
     QString galat;
+};
+
+// A statement of the report workstation: start and end (ns), its text.
+struct Pernyataan {
+    qint64 a, b;
+    int teks;
 };
 
 struct Hasil {
@@ -871,7 +923,9 @@ QByteArray bacaBaris(QProcess& p)
 {
     while (!p.canReadLine())
         if (!p.waitForReadyRead(600000)) return QByteArray();
-    return p.readLine().trimmed();
+    QByteArray l = p.readLine();
+    while (l.endsWith('\n') || l.endsWith('\r')) l.chop(1);
+    return l;
 }
 
 // Stops and continues a process: `jalanMs` running out of every `siklusMs`.
@@ -973,6 +1027,8 @@ int main(int argc, char** argv)
     }
 
     std::map<QString, std::vector<Hasil>> fase;
+    std::map<QString, std::vector<Pernyataan>> pernyataanFase;
+    std::map<QString, std::map<int, QString>> teksFase;
     std::vector<std::pair<QString, std::pair<qint64, qint64>>> masaFase;
     std::map<QString, QString> rencanaCetak;
     const auto jalankan = [&](const QString& namaFase) {
@@ -984,6 +1040,14 @@ int main(int argc, char** argv)
             const QByteArray l = bacaBaris(*lap);
             if (l.isEmpty() || l == "selesai") break;
             const QList<QByteArray> f = l.split('\t');
+            if (f.value(0) == "pernyataan" && f.size() >= 4) {
+                pernyataanFase[namaFase].push_back({f[1].toLongLong(), f[2].toLongLong(), f[3].toInt()});
+                continue;
+            }
+            if (f.value(0) == "teks" && f.size() >= 3) {
+                teksFase[namaFase][f[1].toInt()] = QString::fromUtf8(f[2]);
+                continue;
+            }
             if (f.value(0) == "rencana") {
                 rencanaCetak[QString::fromUtf8(f.value(1))] = QString::fromUtf8(f.value(2));
                 continue;
@@ -1034,17 +1098,27 @@ int main(int argc, char** argv)
         p.waitForFinished(120000);
         for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> f = l.split(' ');
-            if (f.size() < 3) continue;
-            simpan.push_back({int(i + 1), f[0].toLongLong(), f[1].toDouble(), f[2] == "1",
-                              QString::fromUtf8(l.mid(f[0].size() + f[1].size() + f[2].size() + 3))});
+            if (f.size() < 5) continue;
+            qsizetype awalGalat = 0;
+            for (int k = 0; k < 5; ++k) awalGalat += f[k].size() + 1;
+            simpan.push_back({int(i + 1), f[0].toLongLong(), f[1].toDouble(), f[2] == "1", f[3].toDouble(),
+                              f[4].toDouble(), QString::fromUtf8(l.mid(awalGalat))});
         }
     }
     lap->write("stop\n");
     lap->waitForFinished(120000);
 
     // ---- the report
-    // The saves begun in [a, b], but for those that overlap a bare statement
-    // (run for comparison only: no step of the program runs it).
+    // Whether a save met a bare statement (run for comparison only: no step
+    // of the program runs it).
+    const auto diBare = [](const Simpan& s, const std::vector<Hasil>* hasil) {
+        const qint64 akhir = s.mulai + qint64(s.ms * 1e6);
+        if (hasil)
+            for (const Hasil& h : *hasil)
+                if (h.adaBare && s.mulai <= h.b2 && akhir >= h.a2) return true;
+        return false;
+    };
+    // The saves begun in [a, b], but for those that met a bare statement.
     const auto ringkas = [&](qint64 a, qint64 b, const std::vector<Hasil>* hasil) {
         std::vector<double> ms;
         int gagal = 0, bareDitinggal = 0;
@@ -1052,12 +1126,7 @@ int main(int argc, char** argv)
         QString galat;
         for (const Simpan& s : simpan) {
             if (s.mulai < a || s.mulai > b) continue;
-            const qint64 akhir = s.mulai + qint64(s.ms * 1e6);
-            bool diBare = false;
-            if (hasil)
-                for (const Hasil& h : *hasil)
-                    if (h.adaBare && s.mulai <= h.b2 && akhir >= h.a2) diBare = true;
-            if (diBare) {
+            if (diBare(s, hasil)) {
                 ++bareDitinggal;
                 bareMaks = std::max(bareMaks, s.ms);
                 continue;
@@ -1166,6 +1235,64 @@ int main(int argc, char** argv)
     for (const Lewat& l : panjang)
         std::printf("  [%s] %s: %.1f ms: %s\n", qPrintable(l.fase.left(44)), qPrintable(l.langkah), l.stmt,
                     qPrintable(l.sql.left(220)));
+
+    // The longest saves of each phase with the tills (the three longest, and
+    // every one over half the target), beside what ran meanwhile: how long
+    // the save waited to begin (the write lock, which the other till holds
+    // while it waits for its own commit) and to commit (every reader gone),
+    // the report workstation's longest statements during it, and the other
+    // till's saves.
+    std::printf("\nthe longest saves and what ran meanwhile:\n");
+    for (const auto& [namaFase, masa] : masaFase) {
+        const std::vector<Hasil>& hasil = fase[namaFase];
+        std::vector<const Simpan*> urut;
+        for (const Simpan& s : simpan)
+            if (s.mulai >= masa.first && s.mulai <= masa.second && !diBare(s, &hasil)) urut.push_back(&s);
+        if (urut.empty()) continue;
+        std::sort(urut.begin(), urut.end(), [](const Simpan* x, const Simpan* y) { return x->ms > y->ms; });
+        std::printf("  %s\n", qPrintable(namaFase));
+        const std::vector<Pernyataan>& pern = pernyataanFase[namaFase];
+        for (size_t i = 0; i < urut.size() && (i < 3 || urut[i]->ms > kTargetMs / 2); ++i) {
+            const Simpan& s = *urut[i];
+            const qint64 akhir = s.mulai + qint64(s.ms * 1e6);
+            QString langkah = QStringLiteral("between steps");
+            for (const Hasil& h : hasil)
+                if (s.mulai >= h.a && s.mulai <= h.b) langkah = h.jendela + QStringLiteral(": ") + h.nama;
+            std::printf("    till %d at +%.1f s (%s): %.1f ms: %.1f to begin, %.1f to commit%s\n", s.kasir,
+                        double(s.mulai - masa.first) / 1e9, qPrintable(langkah), s.ms, s.mulaiMs, s.commitMs,
+                        s.ok ? "" : qPrintable(QStringLiteral(", failed: ") + s.galat));
+            std::vector<const Pernyataan*> tumpang;
+            for (const Pernyataan& p : pern)
+                if (p.a <= akhir && p.b >= s.mulai) tumpang.push_back(&p);
+            std::sort(tumpang.begin(), tumpang.end(),
+                      [](const Pernyataan* x, const Pernyataan* y) { return x->b - x->a > y->b - y->a; });
+            std::printf("      the report's statements meanwhile: %zu of 1 ms or more\n", tumpang.size());
+            for (size_t j = 0; j < tumpang.size() && j < 3; ++j)
+                std::printf("        %.1f ms (from %+.1f ms): %s\n", double(tumpang[j]->b - tumpang[j]->a) / 1e6,
+                            double(tumpang[j]->a - s.mulai) / 1e6,
+                            qPrintable(teksFase[namaFase][tumpang[j]->teks].left(200)));
+            // The other till holds the write lock from its BEGIN to the end
+            // of its COMMIT: how much of this save's wait to begin.
+            int lain = 0;
+            double dipegang = 0;
+            const Simpan* terlamaLain = nullptr;
+            const qint64 tungguAkhir = s.mulai + qint64(s.mulaiMs * 1e6);
+            for (const Simpan& o : simpan)
+                if (o.kasir != s.kasir && o.mulai <= akhir && o.mulai + qint64(o.ms * 1e6) >= s.mulai) {
+                    ++lain;
+                    if (!terlamaLain || o.ms > terlamaLain->ms) terlamaLain = &o;
+                    const qint64 kunciA = o.mulai + qint64(o.mulaiMs * 1e6), kunciB = o.mulai + qint64(o.ms * 1e6);
+                    dipegang += double(std::max<qint64>(0, std::min(kunciB, tungguAkhir) - std::max(kunciA, s.mulai))) / 1e6;
+                }
+            if (terlamaLain)
+                std::printf("      the other till's saves meanwhile: %d, the longest %.1f ms (%.1f to begin, %.1f to "
+                            "commit, from %+.1f ms); it held the write lock %.1f ms of the %.1f this save waited to "
+                            "begin\n",
+                            lain, terlamaLain->ms, terlamaLain->mulaiMs, terlamaLain->commitMs,
+                            double(terlamaLain->mulai - s.mulai) / 1e6, dipegang, s.mulaiMs);
+        }
+    }
+
     std::printf("\ntarget (no save over %.0f ms, none failed):\n", kTargetMs);
     for (const QString& r : ringkasanFase) std::printf("  %s\n", qPrintable(r));
     if (lewat.empty()) std::printf("  every step met it\n");
