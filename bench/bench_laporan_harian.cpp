@@ -1,12 +1,19 @@
 // The payables report and the daily sales summary on a large shop's database
 // (100,000 purchases, a sales history of `sales` sales):
-// - opening each window (every list and total it fills on loading), the daily
-//   summary's search by day (the day of the last sale) and by month (that
-//   month of every year), beside the same statements run bare on SQLCipher,
-//   one statement each, on a connection kept open. Runs alternate window and
-//   bare statements; the figures are medians.
+// - opening the payables report (every list and total it fills on loading)
+//   beside the same statements run bare on SQLCipher, one statement each, on
+//   a connection kept open;
+// - the daily summary opened to its first screen painted (both lists and both
+//   totals), beside the bare statements that give the same screen (the
+//   opening's counts, the totals, one screen of each list); the heap the open
+//   window holds beside the same window on an empty database; any screen of
+//   either list reached (scrolled to and painted);
+// - its search by day (the day of the last sale) and by month (that month of
+//   every year), to the first screen painted, beside the same queries run
+//   bare (whole lists). Runs alternate window and bare statements; the
+//   figures are medians.
 // - the longest statement of the summary's opening and searches (how long
-//   one of them holds the database), and the heap the open summary holds.
+//   one of them holds the database), the page reads of its lists included.
 // - two tills storing sales (bench/Kasir.h), first alone, then while the
 //   summary opens and searches by month, and, for comparison, while its
 //   opening statements run bare (each in one statement): the longest save
@@ -23,9 +30,11 @@
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
 #include "bench/Kasir.h"
+#include "bench/UkurDaftar.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
+#include "core/Setup.h"
 #include "core/Tanggal.h"
 #include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
@@ -49,6 +58,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -67,13 +77,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// Heap in use (allocated blocks and mapped blocks), in MiB.
-double heapMiB()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Steps over every row of sql, reading every field; binds the given texts.
@@ -126,6 +129,22 @@ void bareHarian(sqlite3* h)
     langkah(h, "Select count(*) From Detail_Sales");
     langkah(h, (QString::fromLatin1(kRingkasan).arg(QStringLiteral("From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales")) +
                 " Order By B.id_barang")
+                   .toLatin1()
+                   .constData());
+    langkah(h, "Select Sum(total_harga) From Detail_Sales");
+}
+
+// The summary's first screen: the opening's counts, the totals and one
+// screen of each list (the per-product summary's first screen needs every
+// line added up).
+void bareLayarHarian(sqlite3* h)
+{
+    langkah(h, "Select count(*) From Sales");
+    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales Limit 40").constData());
+    langkah(h, "Select Sum(total_harga) From Sales");
+    langkah(h, "Select count(*) From Detail_Sales");
+    langkah(h, (QString::fromLatin1(kRingkasan).arg(QStringLiteral("From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales")) +
+                " Order By B.id_barang Limit 40")
                    .toLatin1()
                    .constData());
     langkah(h, "Select Sum(total_harga) From Detail_Sales");
@@ -301,7 +320,36 @@ int main(int argc, char** argv)
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasangJejak));
 
     // ---- opening and searching, window beside bare
-    std::vector<double> hutang, bareH, harian, bareD, heap, cari, bareC, cariBulan, bareB;
+    // The summary as the program shows it: loaded, shown (maximised) and
+    // painted, its lists reading the rows of their first screen.
+    const auto bukaHarian = [] {
+        fReportDailySales& f = fReportDailySales::instance();
+        f.showStandalone();
+        QApplication::processEvents();
+        return &f;
+    };
+    const auto tutupHarian = [] {
+        if (fReportDailySales::exists()) fReportDailySales::existing()->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    // The same window on an empty database (once to warm up, then measured):
+    // the heap it holds without rows.
+    double heapKosong = 0, kosongMs = 0;
+    {
+        const QString folder = Home::dir();
+        QTemporaryDir kosong;
+        Setup::layOutHome(kosong.path());
+        Home::setDir(kosong.path());
+        for (int i = 0; i < 2; ++i) {
+            const double h0 = bench::heapMB();
+            kosongMs = timeMs([&] { bukaHarian(); });
+            heapKosong = bench::heapMB() - h0;
+            tutupHarian();
+        }
+        Home::setDir(folder);
+    }
+    std::vector<double> hutang, bareH, harian, bareD, heap, rss, cari, bareC, cariBulan, bareB;
     int barisHutang = 0, barisSales = 0, barisRingkasan = 0, barisHari = 0, barisRingkasanHari = 0, barisBulan = 0;
     QString totalSemua, totalDetailSemua, totalHari, totalDetailHari, totalBulan;
     for (int i = 0; i < runs; ++i) {
@@ -313,34 +361,50 @@ int main(int argc, char** argv)
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }));
         bareH.push_back(timeMs([&] { bareHutang(w); }));
-        const double h0 = heapMiB();
+        tutupHarian();
+        const double h0 = bench::heapMB(), r0 = bench::rssMB();
         fReportDailySales* f = nullptr;
         catat = &pBuka;
-        harian.push_back(timeMs([&] {
-            f = &fReportDailySales::instance();
-            f->load();
-        }));
+        harian.push_back(timeMs([&] { f = bukaHarian(); }));
         catat = nullptr;
-        heap.push_back(heapMiB() - h0);
+        heap.push_back(bench::heapMB() - h0);
+        rss.push_back(bench::rssMB() - r0);
         barisSales = f->ui.ListView1->count();
         barisRingkasan = f->ui.ListView2->count();
         totalSemua = f->ui.Text2->text();
         totalDetailSemua = f->ui.Text1->text();
-        f->discard();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        bareD.push_back(timeMs([&] { bareHarian(w); }));
+        bareD.push_back(timeMs([&] { bareLayarHarian(w); }));
     }
-    fReportDailySales& f = fReportDailySales::instance();
-    f.load();
+    fReportDailySales& f = *bukaHarian();
+    // Any screen of either list reached: scrolled to a row and painted.
+    const auto layar = [](gui::ListView* lv) {
+        std::vector<double> ms;
+        std::mt19937 acak{11u};
+        const int n = lv->count();
+        for (int i = 0; n > 0 && i < 40; ++i) {
+            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
+            ms.push_back(timeMs([&] {
+                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
+                lv->viewport()->repaint();
+            }));
+        }
+        return ms;
+    };
+    const std::vector<double> layarSales = layar(f.ui.ListView1), layarRingkasan = layar(f.ui.ListView2);
+    const auto maks = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
     const auto pilih = [&](int mode) {
         f.ui.Combo1->setCurrentIndex(mode);
         f.Combo1_Click();
         f.ui.DTPicker1->setDate(tanggal);
     };
+    const auto klikCari = [&] {
+        f.ui.Command1->click();
+        QApplication::processEvents();
+    };
     for (int i = 0; i < runs; ++i) {
         pilih(0);
         catat = &pHari;
-        cari.push_back(timeMs([&] { f.ui.Command1->click(); }));
+        cari.push_back(timeMs(klikCari));
         catat = nullptr;
         barisHari = f.ui.ListView1->count();
         barisRingkasanHari = f.ui.ListView2->count();
@@ -349,7 +413,7 @@ int main(int argc, char** argv)
         bareC.push_back(timeMs([&] { bareHari(w, awal, akhir); }));
         pilih(1);
         catat = &pBulan;
-        cariBulan.push_back(timeMs([&] { f.ui.Command1->click(); }));
+        cariBulan.push_back(timeMs(klikCari));
         catat = nullptr;
         barisBulan = f.ui.ListView1->count();
         totalBulan = f.ui.Text2->text();
@@ -359,10 +423,16 @@ int main(int argc, char** argv)
     std::printf("runs %d; medians\n", runs);
     std::printf("payables: %d unpaid listed; window load %.1f ms, bare %.1f ms, ratio %.2f\n", barisHutang,
                 median(hutang), median(bareH), median(hutang) / median(bareH));
-    std::printf("daily summary opened: %d sales, %d products, totals %s / %s; window load %.1f ms, bare %.1f ms, "
-                "ratio %.2f; heap held by the open window %.0f MiB\n",
+    std::printf("daily summary opened to its first screen: %d sales, %d products, totals %s / %s; window %.1f ms "
+                "(on an empty database %.1f ms), bare first screen %.1f ms, ratio %.2f\n",
                 barisSales, barisRingkasan, qPrintable(totalSemua), qPrintable(totalDetailSemua), median(harian),
-                median(bareD), median(harian) / median(bareD), median(heap));
+                kosongMs, median(bareD), median(harian) / median(bareD));
+    std::printf("  heap held by the open window %.1f MiB (on an empty database %.1f MiB: %.1f MiB above it); "
+                "resident +%.0f MiB\n",
+                median(heap), heapKosong, median(heap) - heapKosong, median(rss));
+    std::printf("  any screen reached: sales list %.1f ms median, %.1f ms max; per-product list %.1f ms median, "
+                "%.1f ms max\n",
+                median(layarSales), maks(layarSales), median(layarRingkasan), maks(layarRingkasan));
     std::printf("day search (%s): %d sales, %d products, totals %s / %s; window %.1f ms, bare %.1f ms, ratio %.2f\n",
                 hari.constData(), barisHari, barisRingkasanHari, qPrintable(totalHari), qPrintable(totalDetailHari),
                 median(cari), median(bareC), median(cari) / median(bareC));
@@ -383,10 +453,9 @@ int main(int argc, char** argv)
         std::vector<double> bukaMs, bulanMs, bareMs;
         const auto jeda = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
         for (int i = 0; i < runs; ++i) {
-            if (fReportDailySales::exists()) fReportDailySales::existing()->discard();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            tutupHarian();
             auto t0 = Clock::now();
-            bukaMs.push_back(timeMs([&] { fReportDailySales::instance().load(); }));
+            bukaMs.push_back(timeMs([&] { bukaHarian(); }));
             masaBuka.push_back({t0, Clock::now()});
             jeda();
             fReportDailySales& g = fReportDailySales::instance();
@@ -394,7 +463,10 @@ int main(int argc, char** argv)
             g.Combo1_Click();
             g.ui.DTPicker1->setDate(tanggal);
             t0 = Clock::now();
-            bulanMs.push_back(timeMs([&] { g.ui.Command1->click(); }));
+            bulanMs.push_back(timeMs([&] {
+                g.ui.Command1->click();
+                QApplication::processEvents();
+            }));
             masaBulan.push_back({t0, Clock::now()});
             jeda();
             t0 = Clock::now();
@@ -417,7 +489,7 @@ int main(int argc, char** argv)
                     median(bareMs), bench::Kasir::terlama(kasir, masaBare));
         bench::Kasir::hapusJualan(path, key);
     }
-    fReportDailySales::instance().unload();
+    tutupHarian();
 
     // ---- the sales report's period search over the last year, with and without the date index
     {

@@ -1,15 +1,18 @@
 #include "reports/transactions/fReportDailySales.h"
 
 #include "core/Angka.h"
+#include "core/DaftarKunci.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
 #include "reports/TataLetak.h"
 #include "reports/transactions/LaporanTransaksi.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -18,6 +21,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 #include <unordered_map>
 
 using namespace Module1;
@@ -37,11 +42,26 @@ constexpr qint64 kIrisan = 5000;
 constexpr qint64 kIrisanRingkasan = kIrisan / 5;
 // Products are looked up by key this many at a time.
 constexpr int kBarangSekaligus = 500;
+// The summary's products are read by key slices over the span of their keys
+// when they hold at least one key in this many of the span (looking a
+// product up by its key costs about as much as reading this many by key
+// order); else they are looked up by key.
+constexpr qint64 kRapat = 8;
 
-// The sales whose customer row exists; a filter is put after the join.
-const char* const kDaftarSales =
+// A sales list row by its key: the sale and its customer's name. A sale
+// whose customer row is gone (or went since the list was filled) shows empty
+// cells.
+const char* const kBarisSales =
     "Select S.id_sales, S.no_nota, S.tgl_jual, C.nm_customer, S.total_harga From Sales S "
-    "Inner Join Customer C On C.id_customer = S.id_customer";
+    "Inner Join Customer C On C.id_customer = S.id_customer Where S.id_sales In {kunci}";
+
+// A per-product list row by its key: the product's name, category and unit
+// (the product first, by its key, then its category and unit by theirs); its
+// quantity and revenue come from the sums the list's pass read.
+const char* const kBarisBarang =
+    "Select B.id_barang, B.nm_barang, K.nm_kategori, T.nm_satuan From Barang B "
+    "Cross Join Kategori K On K.id_kategori = B.id_kategori "
+    "Cross Join Satuan T On T.id_satuan = B.id_satuan Where B.id_barang In {kunci}";
 
 // The day filter and the month filter, on Sales S. The reads by key carry
 // them too, and the day's unary + keeps the date index out of those.
@@ -70,31 +90,6 @@ void perDeret(const std::vector<qint64>& k, qint64 n, const std::function<void(q
     }
 }
 
-// The sales of c in key ranges of at most n sales, each handed to kerja
-// (first and last key). Every sale: the table's keys in slices of n, each
-// slice's bounds read by a statement of its own that is finished before kerja
-// runs.
-void perIrisan(const Cakupan& c, qint64 n, const std::function<void(qint64, qint64)>& kerja)
-{
-    if (c.kunci) return perDeret(*c.kunci, n, kerja);
-    qint64 terakhir = std::numeric_limits<qint64>::min();
-    for (;;) {
-        qint64 dari = 0, sampai = 0, dibaca = 0;
-        {
-            db::Statement st = laporan::Siapkan("Select min(id_sales), max(id_sales), count(*) From (Select id_sales From "
-                                                "Sales Where id_sales > ? Order By id_sales Limit ?)",
-                                                {terakhir, n});
-            if (!st.step() || st.columnInt64(2) == 0) return;
-            dari = st.columnInt64(0);
-            sampai = st.columnInt64(1);
-            dibaca = st.columnInt64(2);
-        }
-        kerja(dari, sampai);
-        if (dibaca < n) return;
-        terakhir = sampai;
-    }
-}
-
 // A sum added up over slices as SQL's Sum adds: whole while every value is
 // whole, a fraction from the first fraction on. A whole sum beyond 64 bits
 // fails as Sum fails, when the sum is read.
@@ -114,9 +109,10 @@ public:
         }
     }
     bool kosong() const { return !ada_; }
+    bool meluap() const { return luap_; }
     QVariant nilai() const
     {
-        if (luap_) throw db::Error(db::errorNumberFor(SQLITE_ERROR), QStringLiteral("integer overflow"), SQLITE_ERROR);
+        if (meluap()) throw db::Error(db::errorNumberFor(SQLITE_ERROR), QStringLiteral("integer overflow"), SQLITE_ERROR);
         return adaPecahan_ ? QVariant(pecahan_) : QVariant(qlonglong(bulat_));
     }
 
@@ -135,56 +131,75 @@ QString angka(const QVariant& v)
     return Angka::Plain(v.toDouble());
 }
 
-// A total box's text; a sum over nothing leaves the box empty.
-void tulisJumlah(QLineEdit* box, const Jumlah& j)
+// A key column as a join matches it: an integer; any other value matches no
+// row.
+bool adaKunci(const DaftarKunci::Himpunan& h, const QVariant& k)
 {
-    if (j.kosong()) return;
-    const QVariant v = j.nilai();
-    box->setText(v.typeId() == QMetaType::LongLong ? Angka::Rupiah(v.toLongLong())
-                                                    : Angka::Rupiah(Angka::RoundHalfAway(v.toDouble())));
+    return k.typeId() == QMetaType::LongLong && h.ada(k.toLongLong());
 }
 
-// The sales of c that have a customer row, in key order, into the list.
-void isiSales(gui::ListView* lv, const Cakupan& c)
+// The sales half of one pass over the sales of c, by key: the keys of those
+// whose customer row exists (the list shows them), in key order, and the
+// total of every one of them, listed or not. For every sale, whether a
+// customer row exists is looked up among the customers' keys, read first;
+// for the sales of a day or month, by the database, sale by sale.
+void bacaSales(const Cakupan& c, std::vector<qint64>& kunci, Jumlah& total)
 {
-    const QByteArray sql = QByteArray(kDaftarSales) + " Where S.id_sales Between ? And ?" + c.syarat + " Order By S.id_sales";
-    std::vector<gui::ListModel::Row> rows;
-    perIrisan(c, kIrisan, [&](qint64 dari, qint64 sampai) {
+    if (!c.kunci) {
+        DaftarKunci::Himpunan pelanggan;
+        DaftarKunci::PerIrisan("Select id_customer From Customer Where id_customer > ? Order By id_customer Limit ?",
+                               {}, [&](qint64 k, const db::Statement&) { pelanggan.tambah(k); }, kIrisan);
+        pelanggan.siap();
+        DaftarKunci::PerIrisan("Select id_sales, total_harga, id_customer From Sales Where id_sales > ? "
+                               "Order By id_sales Limit ?",
+                               {}, [&](qint64 id, const db::Statement& st) {
+                                   total.tambah(st.column(1));
+                                   if (adaKunci(pelanggan, st.column(2))) kunci.push_back(id);
+                               }, kIrisan);
+        return;
+    }
+    const QByteArray sql = "Select S.id_sales, S.total_harga, Exists (Select 1 From Customer C Where C.id_customer = "
+                           "S.id_customer) From Sales S Where S.id_sales Between ? And ?" +
+                           c.syarat + " Order By S.id_sales";
+    perDeret(*c.kunci, kIrisan, [&](qint64 dari, qint64 sampai) {
         db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
         while (st.step()) {
-            rows.push_back({QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
-                                        angka(st.column(4)), QString::number(st.columnInt64(0))},
-                            2});
+            total.tambah(st.column(1));
+            if (st.columnInt64(2) != 0) kunci.push_back(st.columnInt64(0));
         }
     });
-    if (!rows.empty()) lv->addRows(std::move(rows));
 }
 
-// Sales.total_harga of every sale of c, with or without a customer row.
-Jumlah totalSales(const Cakupan& c)
+gui::ListModel::Row barisSales(const db::Statement& st)
 {
-    const QByteArray sql = "Select Sum(S.total_harga) From Sales S Where S.id_sales Between ? And ?" + c.syarat;
-    Jumlah j;
-    perIrisan(c, kIrisan, [&](qint64 dari, qint64 sampai) {
-        db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
-        if (st.step()) j.tambah(st.column(0));
-    });
-    return j;
+    return {QStringList{st.columnText(1), laporan::TanggalUmum(st.columnText(2)), st.columnText(3),
+                        angka(st.column(4)), QString::number(st.columnInt64(0))},
+            2};
 }
 
-struct BarisRingkasan {
-    QStringList nama;   // product, category, unit
+// A product's quantity and revenue in the per-product summary.
+struct JumlahBarang {
+    qint64 id;
     QVariant qty;
     QVariant pendapatan;
+};
+// The listed products' sums, in key order: what the list's rows show beside
+// the names read when drawn.
+using DaftarJumlah = std::vector<JumlahBarang>;
+struct Ringkasan {
+    DaftarJumlah jumlah;
+    Jumlah pendapatan;   // the revenue of the listed products
+    Jumlah tersimpan;    // every sale: the stored totals of every line, its sale there or not
 };
 
 // The per-product summary of the sales of c: their lines added up by product,
 // quantity and revenue (quantity x unit price, worked out by the database),
-// slice by slice; then each product's name, category and unit, looked up by
-// key. A product whose category or unit row is gone drops out. In product key
-// order.
-std::vector<BarisRingkasan> ringkasan(const Cakupan& c)
+// slice by slice; then which of the products still have their category and
+// unit rows, looked up by key (a product without them drops out). In product
+// key order. Over every sale, the same pass adds up the stored line totals.
+Ringkasan ringkasan(const Cakupan& c)
 {
+    Ringkasan out;
     struct Total {
         Jumlah qty, pendapatan;
     };
@@ -196,62 +211,157 @@ std::vector<BarisRingkasan> ringkasan(const Cakupan& c)
         t.pendapatan.tambah(st.column(3));
     };
     if (!c.kunci) {
-        // Every line whose sale exists, by the lines' own keys.
-        qint64 terakhir = std::numeric_limits<qint64>::min();
-        for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
-            dibaca = 0;
-            db::Statement st = laporan::Siapkan(
-                "Select D.rowid, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From Detail_Sales D "
-                "Inner Join Sales S On S.id_sales = D.id_sales Where D.rowid > ? Order By D.rowid Limit ?",
-                {terakhir, kIrisan});
-            while (st.step()) {
-                tambah(st);
-                terakhir = st.columnInt64(0);
-                ++dibaca;
-            }
-        }
+        // Every line by the lines' own keys; those whose sale exists make
+        // the summary.
+        DaftarKunci::PerIrisan("Select D.rowid, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan, "
+                               "D.total_harga, S.id_sales Is Not Null From Detail_Sales D "
+                               "Left Join Sales S On S.id_sales = D.id_sales Where D.rowid > ? Order By D.rowid Limit ?",
+                               {}, [&](qint64, const db::Statement& st) {
+                                   out.tersimpan.tambah(st.column(4));
+                                   if (st.columnInt64(5) != 0) tambah(st);
+                               }, kIrisan);
     } else {
         const QByteArray sql = "Select D.id_sales, D.id_barang, D.cacah_jual, D.cacah_jual * D.harga_satuan From Sales S "
                                "Cross Join Detail_Sales D On D.id_sales = S.id_sales Where S.id_sales Between ? And ?" +
                                c.syarat;
-        perIrisan(c, kIrisanRingkasan, [&](qint64 dari, qint64 sampai) {
+        perDeret(*c.kunci, kIrisanRingkasan, [&](qint64 dari, qint64 sampai) {
             db::Statement st = laporan::Siapkan(sql.constData(), QVariantList{dari, sampai} + c.param);
             while (st.step()) tambah(st);
         });
     }
 
+    // The products whose category and unit rows exist: the categories' and
+    // units' keys read first (a shop has a few hundred), then each product's
+    // keys of them, of the summary's products.
     std::vector<qint64> barang;
     barang.reserve(perBarang.size());
-    for (const auto& [id, total] : perBarang) barang.push_back(id);
+    for (const auto& [id, t] : perBarang) barang.push_back(id);
     std::sort(barang.begin(), barang.end());
-    static const QByteArray kCariBarang = [] {
-        QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, T.nm_satuan From Barang B "
-                         "Inner Join Kategori K On K.id_kategori = B.id_kategori "
-                         "Inner Join Satuan T On T.id_satuan = B.id_satuan Where B.id_barang In (?";
-        for (int i = 1; i < kBarangSekaligus; ++i) sql += ", ?";
-        return sql + ") Order By B.id_barang";
-    }();
-    std::vector<BarisRingkasan> out;
-    out.reserve(barang.size());
-    for (size_t i = 0; i < barang.size(); i += kBarangSekaligus) {
-        db::Statement st = laporan::Siapkan(kCariBarang.constData());
-        for (int j = 0; j < kBarangSekaligus; ++j)
-            st.bind(j + 1, i + j < barang.size() ? QVariant(barang[i + j]) : QVariant());
-        while (st.step()) {
-            const Total& t = perBarang.at(st.columnInt64(0));
-            out.push_back({QStringList{st.columnText(1), st.columnText(2), st.columnText(3)}, t.qty.nilai(),
-                           t.pendapatan.nilai()});
+    if (barang.empty()) return out;
+    DaftarKunci::Himpunan kategori, satuan;
+    DaftarKunci::PerIrisan("Select id_kategori From Kategori Where id_kategori > ? Order By id_kategori Limit ?", {},
+                           [&](qint64 k, const db::Statement&) { kategori.tambah(k); }, kIrisan);
+    DaftarKunci::PerIrisan("Select id_satuan From Satuan Where id_satuan > ? Order By id_satuan Limit ?", {},
+                           [&](qint64 k, const db::Statement&) { satuan.tambah(k); }, kIrisan);
+    kategori.siap();
+    satuan.siap();
+    std::vector<qint64> ada;
+    const auto baca = [&](qint64 id, const db::Statement& st) {
+        if (perBarang.count(id) && adaKunci(kategori, st.column(1)) && adaKunci(satuan, st.column(2)))
+            ada.push_back(id);
+    };
+    if (quint64(barang.size()) * kRapat >= quint64(barang.back()) - quint64(barang.front())) {
+        // One lower bound, the greater of the span's start and the last key
+        // read, so that each slice starts where the last one ended.
+        const qint64 awal = barang.front() - (barang.front() > std::numeric_limits<qint64>::min());
+        DaftarKunci::PerIrisan("Select id_barang, id_kategori, id_satuan From Barang Where id_barang <= ? "
+                               "And id_barang > max(?, ?) Order By id_barang Limit ?",
+                               {barang.back(), awal}, baca, kIrisan);
+    } else {
+        static const QByteArray kCariBarang = [] {
+            QByteArray sql = "Select id_barang, id_kategori, id_satuan From Barang Where id_barang In (?";
+            for (int i = 1; i < kBarangSekaligus; ++i) sql += ", ?";
+            return sql + ") Order By id_barang";
+        }();
+        for (size_t i = 0; i < barang.size(); i += kBarangSekaligus) {
+            db::Statement st = laporan::Siapkan(kCariBarang.constData());
+            for (int j = 0; j < kBarangSekaligus; ++j)
+                st.bind(j + 1, i + j < barang.size() ? QVariant(barang[i + j]) : QVariant());
+            while (st.step()) baca(st.columnInt64(0), st);
         }
     }
+    out.jumlah.reserve(ada.size());
+    for (qint64 id : ada) {
+        const Total& t = perBarang.at(id);
+        out.jumlah.push_back({id, t.qty.nilai(), t.pendapatan.nilai()});
+        out.pendapatan.tambah(out.jumlah.back().pendapatan);
+    }
+    out.jumlah.shrink_to_fit();
     return out;
 }
 
-void isiRingkasan(gui::ListView* lv, const std::vector<BarisRingkasan>& isi)
+// The rows of both lists are read when drawn (the first page already as a
+// list is filled and its first row selected). When one event meets a failed
+// read in both (the names unreadable as the window opens or a search fills
+// both lists), the user is told once: the list whose message comes second
+// empties itself without one.
+bool baruDiberitahu = false;
+
+gui::ListModel::FetchRows diberitahuSekali(gui::ListModel::FetchRows ambil)
 {
-    std::vector<gui::ListModel::Row> rows;
-    rows.reserve(isi.size());
-    for (const BarisRingkasan& b : isi) rows.push_back({b.nama + QStringList{angka(b.qty), angka(b.pendapatan)}, 2});
-    if (!rows.empty()) lv->addRows(std::move(rows));
+    return [ambil = std::move(ambil)](const std::vector<qint64>& kunci, const gui::ListModel::RowSink& put) {
+        std::function<void()> beritahu;
+        std::string sebab;
+        try {
+            ambil(kunci, put);
+            return;
+        } catch (const gui::FetchError& e) {
+            beritahu = e.tell();
+            sebab = e.what();
+        } catch (const std::exception& e) {
+            sebab = e.what();
+            beritahu = [galat = std::current_exception()] { gui::guarded([&] { std::rethrow_exception(galat); }); };
+        }
+        throw gui::FetchError(sebab.c_str(), [beritahu] {
+            if (baruDiberitahu) return;
+            // The other list's message of the same event is queued already,
+            // before this reset.
+            baruDiberitahu = true;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { baruDiberitahu = false; }, Qt::QueuedConnection);
+            if (beritahu) beritahu();
+        });
+    };
+}
+
+// The sales list: the keys of its sales, their rows read when drawn.
+void isiSales(gui::ListView* lv, std::vector<qint64> kunci)
+{
+    lv->setKeys(std::move(kunci), diberitahuSekali(DaftarKunci::Halaman(kBarisSales, barisSales)));
+}
+
+// The per-product list: the products' keys, their names read when drawn
+// beside the sums the pass read.
+void isiRingkasan(gui::ListView* lv, DaftarJumlah isi)
+{
+    std::vector<qint64> kunci;
+    kunci.reserve(isi.size());
+    for (const JumlahBarang& b : isi) kunci.push_back(b.id);
+    auto jumlah = std::make_shared<const DaftarJumlah>(std::move(isi));
+    lv->setKeys(std::move(kunci),
+                diberitahuSekali(DaftarKunci::Halaman(kBarisBarang, [jumlah](const db::Statement& st) {
+                    const qint64 id = st.columnInt64(0);
+                    const auto it = std::lower_bound(jumlah->begin(), jumlah->end(), id,
+                                                     [](const JumlahBarang& b, qint64 k) { return b.id < k; });
+                    QStringList sel{st.columnText(1), st.columnText(2), st.columnText(3)};
+                    if (it != jumlah->end() && it->id == id) sel << angka(it->qty) << angka(it->pendapatan);
+                    return gui::ListModel::Row{sel, 2};
+                })));
+}
+
+using Terbaca = fReportDailySales::Terbaca;
+
+Terbaca terbaca(const Jumlah& j)
+{
+    Terbaca t;
+    t.ada = !j.kosong();
+    t.meluap = j.meluap();
+    if (t.ada && !t.meluap) t.nilai = j.nilai();
+    return t;
+}
+
+// A total box's text; a sum over nothing leaves the box empty. A sum past
+// 64 bits is told as the database tells a Sum that overflows.
+void tulisTotal(QLineEdit* kotak, const Terbaca& t)
+{
+    if (t.meluap) {
+        gui::Application::reportError(
+            db::Error(db::errorNumberFor(SQLITE_ERROR), QStringLiteral("integer overflow"), SQLITE_ERROR));
+        return;
+    }
+    if (!t.ada) return;
+    kotak->setText(t.nilai.typeId() == QMetaType::LongLong ? Angka::Rupiah(t.nilai.toLongLong())
+                                                            : Angka::Rupiah(Angka::RoundHalfAway(t.nilai.toDouble())));
 }
 
 Cakupan cakupanHari(const std::vector<qint64>& kunci, const QString& awal, const QString& akhir)
@@ -386,6 +496,16 @@ fReportDailySales::fReportDailySales()
     gui::on(ui.Combo1, &QComboBox::activated, [this] { Combo1_Click(); });
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    // A list that could not read its rows has emptied itself: its total goes
+    // with it.
+    gui::on(ui.ListView1, &gui::ListView::fetchFailed, [this] {
+        totalSales = {};
+        ui.Text2->clear();
+    });
+    gui::on(ui.ListView2, &gui::ListView::fetchFailed, [this] {
+        totalDetail = {};
+        ui.Text1->clear();
+    });
     // "Cetak!" has no action.
     ui.Command3->setFocus();
 }
@@ -481,50 +601,45 @@ void fReportDailySales::Command2_Click()
     unload();
 }
 
+// Every sale that has a customer row, by key; every sale's total for
+// TotalSemua, from the same pass.
 void fReportDailySales::TampilData()
 {
     ui.ListView1->clear();
+    totalSales = {};
     laporan::Koneksi k;
     if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
-    isiSales(ui.ListView1, {});
+    std::vector<qint64> kunci;
+    Jumlah total;
+    bacaSales({}, kunci, total);
+    isiSales(ui.ListView1, std::move(kunci));
+    totalSales = terbaca(total);
 }
 
 void fReportDailySales::TotalSemua()
 {
     ui.Text2->clear();
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
-    tulisJumlah(ui.Text2, totalSales({}));
+    tulisTotal(ui.Text2, totalSales);
 }
 
+// The per-product summary of every line, and for TotalDetailSemua the stored
+// line totals of every line (its sale there or not), in one pass by the
+// lines' own keys. The list and its total are shown together or not at all.
 void fReportDailySales::TampilDetailSemua()
 {
     ui.ListView2->clear();
+    totalDetail = {};
     laporan::Koneksi k;
     if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Detail_Sales)") == 0) return;
-    isiRingkasan(ui.ListView2, ringkasan({}));
+    Ringkasan r = ringkasan({});
+    isiRingkasan(ui.ListView2, std::move(r.jumlah));
+    totalDetail = terbaca(r.tersimpan);
 }
 
-// The stored line totals of every line, without any join, by the lines' own
-// keys in slices.
 void fReportDailySales::TotalDetailSemua()
 {
     ui.Text1->clear();
-    laporan::Koneksi k;
-    if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Detail_Sales)") == 0) return;
-    Jumlah j;
-    qint64 terakhir = std::numeric_limits<qint64>::min();
-    for (qint64 dibaca = kIrisan; dibaca == kIrisan;) {
-        db::Statement st = laporan::Siapkan("Select Sum(L.total_harga), max(L.k), count(*) From (Select rowid As k, "
-                                            "total_harga From Detail_Sales Where rowid > ? Order By rowid Limit ?) L",
-                                            {terakhir, kIrisan});
-        if (!st.step()) break;
-        dibaca = st.columnInt64(2);
-        if (dibaca == 0) break;
-        j.tambah(st.column(0));
-        terakhir = st.columnInt64(1);
-    }
-    tulisJumlah(ui.Text1, j);
+    tulisTotal(ui.Text1, totalDetail);
 }
 
 // The picker's day as its first and last moment.
@@ -541,60 +656,58 @@ void fReportDailySales::BulanDipilih()
     tanggalAwal = ui.DTPicker1->date().toString(QStringLiteral("MM"));
 }
 
-// Finds the day's sales (the day search's one count), then lists them.
+// Finds the day's sales (the day search's one count), then lists them, with
+// their total for TotalPerHari.
 void fReportDailySales::CariPerHari()
 {
     ui.ListView1->clear();
+    totalSales = {};
     BatasHari();
     kunciDicari.clear();
     laporan::Koneksi k;
     if (!k.buka) return;
     kunciDicari = kunciHari(tanggalAwal, tanggalAkhir);
     if (kunciDicari.empty()) return;
-    isiSales(ui.ListView1, cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir));
+    std::vector<qint64> kunci;
+    Jumlah total;
+    bacaSales(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir), kunci, total);
+    isiSales(ui.ListView1, std::move(kunci));
+    totalSales = terbaca(total);
 }
 
-// Reads the day and its sales that CariPerHari found.
 void fReportDailySales::TotalPerHari()
 {
     ui.Text2->clear();
-    if (kunciDicari.empty()) return;
-    laporan::Koneksi k;
-    if (!k.buka) return;
-    tulisJumlah(ui.Text2,
-                totalSales(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir)));
+    tulisTotal(ui.Text2, totalSales);
 }
 
+// The day's per-product summary of the sales CariPerHari found, and its
+// revenue for TotalDetailPerHari.
 void fReportDailySales::TampilDetailPerHari()
 {
     ui.ListView2->clear();
+    totalDetail = {};
     BatasHari();
     if (kunciDicari.empty()) return;
     laporan::Koneksi k;
     if (!k.buka) return;
-    isiRingkasan(ui.ListView2,
-                 ringkasan(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir)));
+    Ringkasan r = ringkasan(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir));
+    isiRingkasan(ui.ListView2, std::move(r.jumlah));
+    totalDetail = terbaca(r.pendapatan);
 }
 
-// The day's revenue over the summary's rows.
 void fReportDailySales::TotalDetailPerHari()
 {
     ui.Text1->clear();
-    if (kunciDicari.empty()) return;
-    laporan::Koneksi k;
-    if (!k.buka) return;
-    Jumlah j;
-    for (const BarisRingkasan& b :
-         ringkasan(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir)))
-        j.tambah(b.pendapatan);
-    tulisJumlah(ui.Text1, j);
+    tulisTotal(ui.Text1, totalDetail);
 }
 
 // Finds the month's sales of every year (the month search's one count), then
-// lists them.
+// lists them, with their total for TotalPerBulan.
 void fReportDailySales::CariPerBulan()
 {
     ui.ListView1->clear();
+    totalSales = {};
     BulanDipilih();
     kunciDicari.clear();
     laporan::Koneksi k;
@@ -602,18 +715,18 @@ void fReportDailySales::CariPerBulan()
     const int bulan = tanggalAwal.toInt();
     kunciDicari = kunciBulan(bulan);
     if (kunciDicari.empty()) return;
-    isiSales(ui.ListView1, cakupanBulan(kunciDicari, bulan));
+    std::vector<qint64> kunci;
+    Jumlah total;
+    bacaSales(cakupanBulan(kunciDicari, bulan), kunci, total);
+    isiSales(ui.ListView1, std::move(kunci));
+    totalSales = terbaca(total);
 }
 
-// Reads the sales that CariPerBulan found.
 void fReportDailySales::TotalPerBulan()
 {
     ui.Text2->clear();
     BulanDipilih();
-    if (kunciDicari.empty()) return;
-    laporan::Koneksi k;
-    if (!k.buka) return;
-    tulisJumlah(ui.Text2, totalSales(cakupanBulan(kunciDicari, tanggalAwal.toInt())));
+    tulisTotal(ui.Text2, totalSales);
 }
 
 // Frames and lists follow the window's size; the per-product list takes

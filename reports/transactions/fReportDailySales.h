@@ -2,13 +2,16 @@
 // the sum of their totals, and a per-product summary (quantity sold and
 // revenue of each product) with the sum of that revenue. It opens with every
 // sale; "&Cari!" redoes both halves for one day, or the sales half for one
-// calendar month of every year. It only reads the database.
+// calendar month of every year. It only reads the database. Both lists hold
+// only their rows' keys (the per-product list with each product's sums) and
+// read their rows a page at a time when drawn.
 #pragma once
 
 #include "platform/ui/Form.h"
 #include "ui_fReportDailySales.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -22,6 +25,15 @@ public:
     void Command2_Click();   // "&Keluar", Esc
 
     Ui::fReportDailySales ui;
+
+    // A sum that a list's pass read for the total box beside the list: none
+    // (the box stays empty), a value, or a sum past 64 bits (told as a failed
+    // sum is, the box left empty). A pass that fails leaves none.
+    struct Terbaca {
+        bool ada = false;
+        bool meluap = false;
+        QVariant nilai;
+    };
 
 protected:
     void Form_Load() override;
@@ -51,4 +63,8 @@ private:
     // found once per search through the date index (the search's count) and
     // read by its lists and totals.
     std::vector<qint64> kunciDicari;
+    // The sales list's total (every sale it reads, with or without a customer
+    // row) and the per-product list's, read with the list's keys.
+    Terbaca totalSales;
+    Terbaca totalDetail;
 };

@@ -10,8 +10,11 @@
 #include "tests/reports/Toko.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <tuple>
 
 using namespace test;
 
@@ -20,7 +23,8 @@ namespace {
 using Daftar = QList<QStringList>;
 
 // Five sales over two Aprils and a May; one sale's customer row is gone, one
-// sale has no lines, one line's product has lost its category.
+// sale has no lines, one line's product has lost its category, one line's
+// sale is gone.
 struct Penjualan : TokoLaporan {
     explicit Penjualan(Fixture& f) : TokoLaporan(f)
     {
@@ -35,6 +39,7 @@ struct Penjualan : TokoLaporan {
         detailSales(2, kopi, 1, 10000, 12500);   // a stored line total unlike quantity x price
         detailSales(3, teh, 7, 1000, 7000);
         detailSales(kBesar, teh, 1, 1000, 1000);
+        detailSales(99, teh, 5, 1000, 5000);
     }
 };
 
@@ -52,6 +57,30 @@ struct BanyakSales : TokoLaporan {
         fx.db().execute("Insert Into Detail_Sales (id_sales, id_barang, cacah_jual, harga_satuan, total_harga) "
                         "Select id_sales, ?, 1, total_harga, total_harga From Sales",
                         {kopi});
+    }
+};
+
+// 600 products (of Minuman, Pcs) and 600 sales of 2024-04-10, sale i with
+// one line of product i: quantity i at the price 10. Both lists span three
+// pages of rows.
+struct BanyakBarang : TokoLaporan {
+    static constexpr int kJumlah = 600;
+    explicit BanyakBarang(Fixture& f) : TokoLaporan(f)
+    {
+        fx.db().execute("With Recursive N(i) As (Select 1 Union All Select i + 1 From N Where i < 600) "
+                        "Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan) "
+                        "Select i, 'B-' || i, ?, ? From N",
+                        {minuman, pcs});
+        fx.db().execute("Insert Into Sales (id_sales, no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                        "Select id_barang, 'N-' || id_barang, '2024-04-10 08:00:00', ?, 10 * id_barang, 0 "
+                        "From Barang Where id_barang <= 600",
+                        {budi});
+        fx.db().execute("Insert Into Detail_Sales (id_sales, id_barang, cacah_jual, harga_satuan, total_harga) "
+                        "Select id_sales, id_sales, id_sales, 10, total_harga From Sales");
+    }
+    static QStringList barang(int i)
+    {
+        return {QStringLiteral("B-%1").arg(i), "Minuman", "Pcs", QString::number(i), QString::number(10 * i)};
     }
 };
 
@@ -123,8 +152,9 @@ private Q_SLOTS:
         QCOMPARE(semuaBaris(ui.ListView2), (Daftar{{"Kopi", "Minuman", "Pcs", "3", "30000"},
                                                    {"Teh", "Minuman", "Pcs", "8", "8000"},
                                                    {"Gula", "Sembako", "Kg", "0,5", "10000"}}));
-        // The all-time detail total adds the stored line totals, every line.
-        QCOMPARE(ui.Text1->text(), QStringLiteral("Rp. 50.800,-"));
+        // The all-time detail total adds the stored line totals, every line,
+        // the one whose sale is gone too.
+        QCOMPARE(ui.Text1->text(), QStringLiteral("Rp. 55.800,-"));
         QVERIFY(fx.messages.empty());
 
         QTest::keyClick(ui.ListView1, Qt::Key_Escape);
@@ -220,7 +250,8 @@ private Q_SLOTS:
 
     // More sales than a slice, all at one second: each list and sum is read in
     // slices, no statement hands over more than a slice of rows or passes
-    // over a whole table, and a till stores between any two statements.
+    // over a whole table, and a till stores between any two statements, the
+    // reads of the rows drawn included.
     void readsInSlices_data()
     {
         QTest::addColumn<int>("mode");   // -1: the opening
@@ -267,8 +298,14 @@ private Q_SLOTS:
             mulaiCatat();
             QTest::mouseClick(ui.Command1, Qt::LeftButton);
         }
-        catat->diAwal = nullptr;
-        db::setBusyTimeout(tungguSemula);
+        // The lists hold their keys: the first screen drawn reads the names
+        // of a page of rows (a page of 256; the count may take in the reading
+        // of the schema of a page's new connection), not of every sale.
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QApplication::processEvents();
+        qint64 nama = 0;
+        for (const auto& st : catat->yang({QStringLiteral("nm_customer")})) nama += st.baris;
+        QVERIFY2(nama > 0 && nama < 2 * gui::ListModel::kPageRows, qPrintable(QString::number(nama)));
 
         QCOMPARE(ui.ListView1->count(), BanyakSales::kJumlah);
         QCOMPARE(baris(ui.ListView1, 0), (QStringList{"B-1", "10/04/2024", "Budi", "1", "1"}));
@@ -283,6 +320,8 @@ private Q_SLOTS:
             QCOMPARE(ui.ListView2->count(), 0);
         }
         QVERIFY(fx.messages.empty());
+        catat->diAwal = nullptr;
+        db::setBusyTimeout(tungguSemula);
 
         QVERIFY(!catat->semua.empty());
         for (const auto& st : catat->semua) {
@@ -291,6 +330,110 @@ private Q_SLOTS:
         }
         QVERIFY2(tertahan.isEmpty(), qPrintable(tertahan.join('\n')));
         QCOMPARE(disimpan, int(catat->semua.size()));
+    }
+
+    // Both lists hold their keys: a row on any page shows its own sale, or
+    // its own product's name beside the quantity and revenue the search
+    // added up. The first row is selected. The products are read in key
+    // order over their keys' span, or, sold far apart in key, each by its key.
+    void rowsOnEveryPage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("jauh");   // Kopi and Yatim sold too, keys beyond 32 bits
+        QTest::newRow("opening") << -1 << false;
+        QTest::newRow("the day") << 0 << false;
+        QTest::newRow("opening, products far apart") << -1 << true;
+        QTest::newRow("the day, products far apart") << 0 << true;
+    }
+    void rowsOnEveryPage()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, jauh);
+        Fixture fx;
+        BanyakBarang b(fx);
+        if (jauh) {
+            b.detailSales(600, b.kopi, 1, 10000, 10000);
+            b.detailSales(600, b.yatim, 1, 300, 300);   // its category row is gone
+        }
+        fReportDailySales& f = buka();
+        auto& ui = f.ui;
+        if (mode >= 0) {
+            pilihMode(ui.Combo1, mode);
+            ui.DTPicker1->setDate(QDate(2024, 4, 10));
+            QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        }
+        QCOMPARE(ui.ListView1->count(), BanyakBarang::kJumlah);
+        QCOMPARE(ui.ListView2->count(), BanyakBarang::kJumlah + jauh);
+        for (int r : {0, 255, 256, 511, 599}) {
+            QCOMPARE(baris(ui.ListView1, r),
+                     (QStringList{QStringLiteral("N-%1").arg(r + 1), "10/04/2024 08:00:00", "Budi",
+                                  QString::number(10 * (r + 1)), QString::number(r + 1)}));
+            QCOMPARE(baris(ui.ListView2, r), BanyakBarang::barang(r + 1));
+        }
+        if (jauh) QCOMPARE(baris(ui.ListView2, 600), (QStringList{"Kopi", "Minuman", "Pcs", "1", "10000"}));
+        QCOMPARE(ui.ListView1->selectedRow(), 0);
+        QCOMPARE(ui.ListView2->selectedRow(), 0);
+        QVERIFY(!ui.ListView1->listModel()->data(ui.ListView1->listModel()->index(0, 0), Qt::DecorationRole).isNull());
+        QVERIFY(!ui.ListView2->listModel()->data(ui.ListView2->listModel()->index(0, 0), Qt::DecorationRole).isNull());
+        QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 1.803.000,-"));
+        // On opening the stored line totals of every line; a day's is the
+        // revenue of the listed products.
+        QCOMPARE(ui.Text1->text(), !jauh ? QStringLiteral("Rp. 1.803.000,-")
+                                   : mode < 0 ? QStringLiteral("Rp. 1.813.300,-")
+                                              : QStringLiteral("Rp. 1.813.000,-"));
+        QVERIFY(fx.messages.empty());
+    }
+
+    // A list whose rows cannot be read when drawn empties itself and its
+    // total goes with it; the user is told once, also when both lists meet
+    // it in one go; the other half of the window stays as it was.
+    void aFailedRowReadTakesTheTotalAlong_data()
+    {
+        QTest::addColumn<int>("daftar");   // the list scrolled; 0: none
+        QTest::addColumn<QString>("pesan");
+        // The keys can be read, the names the rows show cannot: both lists
+        // meet it as the window opens.
+        QTest::newRow("both lists, on opening") << 0 << "Nomor Error : ";
+        // The database gone: the list scrolled to rows not read yet.
+        QTest::newRow("the sales list scrolled") << 1 << "File Database tidak ditemukan di ";
+        QTest::newRow("the per-product list scrolled") << 2 << "File Database tidak ditemukan di ";
+    }
+    void aFailedRowReadTakesTheTotalAlong()
+    {
+        QFETCH(int, daftar);
+        QFETCH(QString, pesan);
+        Fixture fx;
+        BanyakBarang b(fx);
+        if (daftar == 0) {
+            // Customer and Satuan made again with their keys, their names
+            // under another column name.
+            for (const auto& [tabel, kunci, nama] : {std::tuple{"Customer", "id_customer", "nm_customer"},
+                                                     std::tuple{"Satuan", "id_satuan", "nm_satuan"}}) {
+                fx.db().execute(qPrintable(QStringLiteral("Create Table Lain (%1 Integer Primary Key, nama Text)").arg(kunci)));
+                fx.db().execute(qPrintable(QStringLiteral("Insert Into Lain Select %1, %2 From %3").arg(kunci, nama, tabel)));
+                fx.db().execute(qPrintable(QStringLiteral("Drop Table %1").arg(tabel)));
+                fx.db().execute(qPrintable(QStringLiteral("Alter Table Lain Rename To %1").arg(tabel)));
+            }
+        }
+        fReportDailySales& f = buka();
+        auto& ui = f.ui;
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QApplication::processEvents();
+        if (daftar != 0) {
+            QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 1.803.000,-"));
+            fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+            gui::ListView* lv = daftar == 1 ? ui.ListView1 : ui.ListView2;
+            lv->scrollToBottom();
+            lv->viewport()->repaint();
+            QApplication::processEvents();
+        }
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY2(fx.messages[0].text.startsWith(pesan), qPrintable(fx.messages[0].text));
+        const bool gagal1 = daftar != 2, gagal2 = daftar != 1;
+        QCOMPARE(ui.ListView1->count(), gagal1 ? 0 : BanyakBarang::kJumlah);
+        QCOMPARE(ui.Text2->text().isEmpty(), gagal1);
+        QCOMPARE(ui.ListView2->count(), gagal2 ? 0 : BanyakBarang::kJumlah);
+        QCOMPARE(ui.Text1->text().isEmpty(), gagal2);
     }
 
     // A sum beyond 64 bits, of amounts in different slices, fails as a failed
