@@ -58,9 +58,12 @@ public:
     WaitScope& operator=(const WaitScope&) = delete;
 };
 
-// SQLite's busy handler: retries with short sleeps (as its own busy timeout
-// does) until the lock is free or the busy timeout has passed since the first
-// retry of this lock; the first retry tells the listener.
+// SQLite's busy handler: retries with short sleeps until the lock is free or
+// the busy timeout has passed since the first retry of this lock; the first
+// retry tells the listener. The sleeps stop growing at 10 ms (SQLite's own
+// grow to 100 ms): a till that waits for another till's save would otherwise
+// sleep through the moment the lock is free, and the other till, saving again,
+// takes it first, time after time.
 int onBusy(void*, int count)
 {
     using namespace std::chrono;
@@ -74,7 +77,7 @@ int onBusy(void*, int count)
     }
     const qint64 waited = duration_cast<milliseconds>(now - t_wait.since).count();
     if (waited >= g_busyTimeoutMs) return 0;
-    static constexpr int kDelays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int kDelays[] = {1, 2, 5, 10};
     const int delay = kDelays[std::min(size_t(count), std::size(kDelays) - 1)];
     sqlite3_sleep(int(std::min<qint64>(delay, g_busyTimeoutMs - waited)));
     return 1;
