@@ -37,6 +37,8 @@ public:
 
     // Saves stored and failed ("database is locked" past the timeout).
     size_t jumlah() const { return simpan_.size(); }
+    // How long each save took, in ms (read once stopped).
+    const std::vector<double>& simpan() const { return simpan_; }
     int gagal() const { return gagal_; }
     const QString& pesanGagal() const { return pesanGagal_; }
 

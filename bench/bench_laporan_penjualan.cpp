@@ -28,6 +28,7 @@
 // searches only (for the smaller sizes).
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
+#include "bench/Kasir.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -50,13 +51,11 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
@@ -175,79 +174,6 @@ void bare(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const C
 // A name part that most customers share: every sale read in key order, each
 // joined to its customer by key.
 #define DARI_PENJUALAN "From Sales S Cross Join Customer C On C.id_customer = S.id_customer Where C.nm_customer Like ?"
-
-// A till: a sale of 5 lines every 20 ms, each in one transaction, timed from
-// BEGIN IMMEDIATE to COMMIT.
-struct Kasir {
-    std::atomic<bool> jalan{true};
-    std::vector<double> simpan;
-    std::vector<Clock::time_point> mulai;   // when each save began
-    int gagal = 0;
-    QString pesanGagal;
-
-    void operator()(QByteArray path, QByteArray key, int nomor)
-    {
-        sqlite3* h = openRaw(path, key);
-        sqlite3_stmt* jual = nullptr;
-        sqlite3_stmt* rinci = nullptr;
-        sqlite3_stmt* stok = nullptr;
-        sqlite3_prepare_v2(h,
-                           "Insert Into Sales (no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
-                           "Values (?, '2026-01-01 10:00:00', 1, 5000, 5000)",
-                           -1, &jual, nullptr);
-        sqlite3_prepare_v2(h,
-                           "Insert Into Detail_Sales (id_sales, id_barang, cacah_jual, harga_satuan, total_harga) "
-                           "Values (?, ?, 1, 1000, 1000)",
-                           -1, &rinci, nullptr);
-        sqlite3_prepare_v2(h, "Update Barang Set stok = stok - 1 Where id_barang = ?", -1, &stok, nullptr);
-        std::mt19937 r{unsigned(nomor)};
-        int urut = 0;
-        while (jalan) {
-            const QByteArray nota = QStringLiteral("K%1-%2").arg(nomor).arg(++urut).toUtf8();
-            const auto a = Clock::now();
-            bool ok = exec(h, "BEGIN IMMEDIATE");
-            if (ok) {
-                sqlite3_bind_text(jual, 1, nota.constData(), int(nota.size()), SQLITE_TRANSIENT);
-                ok = step(jual);
-                const qint64 id = sqlite3_last_insert_rowid(h);
-                for (int i = 0; ok && i < 5; ++i) {
-                    sqlite3_bind_int64(rinci, 1, id);
-                    sqlite3_bind_int64(rinci, 2, 1 + qint64(r() % 1000));
-                    ok = step(rinci);
-                }
-                for (int i = 0; ok && i < 5; ++i) {
-                    sqlite3_bind_int64(stok, 1, 1 + qint64(r() % 1000));
-                    ok = step(stok);
-                }
-                ok = ok && exec(h, "COMMIT");
-                if (!ok) exec(h, "ROLLBACK");
-            }
-            const double ms = msSince(a);
-            if (!ok) {
-                ++gagal;
-                pesanGagal = QString::fromUtf8(sqlite3_errmsg(h));
-            }
-            simpan.push_back(ms);
-            mulai.push_back(a);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        sqlite3_finalize(jual);
-        sqlite3_finalize(rinci);
-        sqlite3_finalize(stok);
-        sqlite3_close(h);
-    }
-
-    static bool exec(sqlite3* h, const char* sql)
-    {
-        return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    static bool step(sqlite3_stmt* st)
-    {
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        return rc == SQLITE_DONE;
-    }
-};
 
 }  // namespace
 
@@ -569,15 +495,13 @@ int main(int argc, char** argv)
 
     // ---- two tills storing sales while the million sales are listed and printed
     {
-        Kasir a, b;
-        std::thread ta(std::ref(a), path, key, 1);
-        std::thread tb(std::ref(b), path, key, 2);
+        bench::Kasir a(path, key, 1), b(path, key, 2);
         // First the tills alone, for their own longest save.
         const Clock::time_point sendiri0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(4000));
         const Clock::time_point sendiri1 = Clock::now();
         std::vector<double> daftarMs, cetakMs, satuMs, pelangganMs;
-        std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak, masaSatu, masaPelanggan;
+        std::vector<bench::Kasir::Masa> masaDaftar, masaCetak, masaSatu, masaPelanggan;
         for (int i = 0; i < runs; ++i) {
             // The customer name "a" (most sales).
             f->ui.Combo1->setCurrentIndex(1);
@@ -623,26 +547,20 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        a.jalan = false;
-        b.jalan = false;
-        ta.join();
-        tb.join();
-        std::vector<double> semua = a.simpan;
-        semua.insert(semua.end(), b.simpan.begin(), b.simpan.end());
+        a.berhenti();
+        b.berhenti();
+        std::vector<double> semua = a.simpan();
+        semua.insert(semua.end(), b.simpan().begin(), b.simpan().end());
         const double maks = *std::max_element(semua.begin(), semua.end());
         std::printf("two tills while the report lists and prints every sale (%d times each):\n", runs);
-        std::printf("  sales stored %zu, failed %d%s\n", semua.size(), a.gagal + b.gagal,
-                    a.gagal + b.gagal ? qPrintable(QStringLiteral(" (") + a.pesanGagal + b.pesanGagal + QLatin1Char(')'))
-                                      : "");
+        std::printf("  sales stored %zu, failed %d%s\n", semua.size(), a.gagal() + b.gagal(),
+                    a.gagal() + b.gagal()
+                        ? qPrintable(QStringLiteral(" (") + a.pesanGagal() + b.pesanGagal() + QLatin1Char(')'))
+                        : "");
         std::printf("  a save: median %.1f ms, longest %.1f ms\n", median(semua), maks);
         // The longest save begun while the list was read, and while the print read.
-        const auto terlama = [&](const std::vector<std::pair<Clock::time_point, Clock::time_point>>& masa) {
-            double m = 0;
-            for (const Kasir* k : {&a, &b})
-                for (size_t i = 0; i < k->mulai.size(); ++i)
-                    for (const auto& [awal, akhir] : masa)
-                        if (k->mulai[i] >= awal && k->mulai[i] <= akhir) m = std::max(m, k->simpan[i]);
-            return m;
+        const auto terlama = [&](const std::vector<bench::Kasir::Masa>& masa) {
+            return bench::Kasir::terlama({&a, &b}, masa);
         };
         std::printf("  longest save begun with the tills alone %.1f ms, while listing %.1f ms, while printing %.1f ms\n",
                     terlama({{sendiri0, sendiri1}}), terlama(masaDaftar), terlama(masaCetak));
@@ -654,12 +572,7 @@ int main(int argc, char** argv)
                     median(satuMs), terlama(masaSatu));
 
         // The tills' sales out again, so the kept database stays as generated.
-        sqlite3* h = openRaw(path, key);
-        Kasir::exec(h, "BEGIN IMMEDIATE");
-        Kasir::exec(h, "Delete From Detail_Sales Where id_sales In (Select id_sales From Sales Where no_nota Glob 'K[12]-*')");
-        Kasir::exec(h, "Delete From Sales Where no_nota Glob 'K[12]-*'");
-        Kasir::exec(h, "COMMIT");
-        sqlite3_close(h);
+        bench::Kasir::hapusJualan(path, key);
     }
     f->unload();
     return 0;
