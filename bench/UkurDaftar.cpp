@@ -195,20 +195,10 @@ void CetakKeteranganBuka()
 
 double SiapkanFolder(const QString& folder, int produk)
 {
-    QDir().mkpath(folder);
-    if (QFile::exists(folder + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(folder);
-    } else {
-        const auto a = std::chrono::steady_clock::now();
-        bench::SiapkanToko(folder, {.barang = produk});
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
-        Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
-        Module1::TutupKoneksi();
-        return s;
-    }
-    Module1::BukaKoneksi();
+    const double s = BukaAtauBuat(folder, {}, {.barang = produk});
+    Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
     Module1::TutupKoneksi();
-    return 0;
+    return s;
 }
 
 }  // namespace bench

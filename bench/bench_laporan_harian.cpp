@@ -244,27 +244,12 @@ int main(int argc, char** argv)
         return gui::Answer::Ok;
     });
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 3) {
-        dir = QString::fromLocal8Bit(argv[3]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
-    double genS = 0;
-    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(dir);
-    } else {
-        genS = timeMs([&] {
-            bench::SiapkanToko(dir);
-            db::Connection c;
-            c.open(Home::defaultDatabasePath(), Home::databasePassword());
-            bench::IsiPembelian(c, 100000);
-            bench::IsiPenjualan(c, sales);
-        }) / 1000;
-    }
+    const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+    const QString& dir = folder.path();
+    const double genS = bench::BukaAtauBuat(dir, [&](db::Connection& c) {
+        bench::IsiPembelian(c, 100000);
+        bench::IsiPenjualan(c, sales);
+    });
 
     Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
     Module1::TutupKoneksi();

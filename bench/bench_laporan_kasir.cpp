@@ -944,25 +944,12 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 2) {
-        dir = QString::fromLocal8Bit(argv[2]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
+    const bench::Folder folder(argc > 2 ? argv[2] : nullptr);
+    const QString& dir = folder.path();
 
     // The database: generated once, then kept.
     const auto g0 = Clock::now();
-    if (!QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        bench::SiapkanToko(dir);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPenjualan(c, 1000000);
-    }
-    Home::setDir(dir);
+    bench::BukaAtauBuat(dir, [](db::Connection& c) { bench::IsiPenjualan(c, 1000000); });
     db::Connection c;
     c.open(Home::defaultDatabasePath(), Home::databasePassword());
     if (c.scalar("Select count(*) From Supply") == 0) bench::IsiPembelian(c, 100000);

@@ -190,26 +190,9 @@ int main(int argc, char** argv)
         return gui::Answer::Ok;
     });
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 3) {
-        dir = QString::fromLocal8Bit(argv[3]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
-    double genS = 0;
-    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(dir);
-    } else {
-        const auto g0 = Clock::now();
-        bench::SiapkanToko(dir);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPenjualan(c, jumlahNota);
-        genS = msSince(g0) / 1000;
-    }
+    const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+    const QString& dir = folder.path();
+    const double genS = bench::BukaAtauBuat(dir, [&](db::Connection& c) { bench::IsiPenjualan(c, jumlahNota); });
 
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program

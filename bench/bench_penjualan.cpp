@@ -185,27 +185,11 @@ int main(int argc, char** argv)
     const int jumlahNota = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000000;
     Pesan::InstallErrorReporter();
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 3) {
-        dir = QString::fromLocal8Bit(argv[3]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
-    double genS = 0;
+    const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+    const QString& dir = folder.path();
     long long barisDetail = 0;
-    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(dir);
-    } else {
-        const auto g0 = Clock::now();
-        bench::SiapkanToko(dir);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        barisDetail = bench::IsiPenjualan(c, jumlahNota);
-        genS = msBetween(g0, Clock::now()) / 1000;
-    }
+    const double genS =
+        bench::BukaAtauBuat(dir, [&](db::Connection& c) { barisDetail = bench::IsiPenjualan(c, jumlahNota); });
 
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     Module1::BukaKoneksi();   // derives and keeps the raw key, as the program's first opening does
