@@ -5,13 +5,13 @@
 // statements run on SQLCipher directly with the program's raw key.
 #pragma once
 
+#include "bench/Ukur.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <vector>
-
-struct sqlite3;
 
 namespace gui {
 class Form;
@@ -19,22 +19,6 @@ class ListView;
 }  // namespace gui
 
 namespace bench {
-
-double timeMs(const std::function<void()>& op);
-double median(std::vector<double> v);
-
-// Heap in use, in MB (what the program holds, large blocks mapped on their
-// own included), after giving freed memory back.
-double heapMB();
-// Resident memory, in MB.
-double rssMB();
-
-// The database that db.txt names, opened bare with the raw key the program
-// derived (the program must have opened it once).
-sqlite3* bukaBare();
-// One statement with text values bound, stepped to its end with every field
-// read; the first field of the last row.
-qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {});
 
 // A window with a long list, as a benchmark opens it.
 struct JendelaDaftar {

@@ -36,48 +36,31 @@
 #include "core/Pesan.h"
 #include "core/Setup.h"
 #include "core/Tanggal.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportDailySales.h"
 #include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPenjualanProduk.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = Clock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::timeMs;
 
 // Steps over every row of sql, reading every field; binds the given texts.
 qint64 langkah(sqlite3* h, const char* sql, const std::vector<QByteArray>& params = {})
@@ -210,15 +193,6 @@ QString terlama(const std::vector<Pernyataan>& p, int runs)
         .arg(m->sql.left(110));
 }
 
-sqlite3* bukaMentah(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
-}
-
 bool adaIndeks(sqlite3* h)
 {
     sqlite3_stmt* st = nullptr;
@@ -254,14 +228,8 @@ int main(int argc, char** argv)
     Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
     Module1::TutupKoneksi();
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
-    sqlite3* w = bukaMentah(path, key);
+    const QByteArray key = bench::kunciMentah();
+    sqlite3* w = bench::bukaMentah(path, key);
     const auto aturIndeks = [&](bool ada) {
         if (adaIndeks(w) == ada) return 0.0;
         return timeMs([&] {

@@ -20,111 +20,44 @@
 // so the slow generation runs once a size.
 #include "bench/IsiPembelian.h"
 #include "bench/IsiToko.h"
+#include "bench/Ukur.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Setup.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
 #include "transactions/fDaftarSupply.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::rssMB;
+using bench::timeMs;
 
-double msSince(Clock::time_point a)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = Clock::now();
-    op();
-    return msSince(a);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Heap in use, in MB (what the program holds, whether or not the allocator
-// has given freed memory back to the system), large blocks the allocator
-// maps on their own included.
+// Heap in use, in millions of bytes.
 double heapMB()
 {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / 1e6;
-}
-
-// Resident memory, in MB.
-double rssMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
+    return bench::heapBytes() / 1e6;
 }
 
 #define KOLOM                                                                                         \
     "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, " \
     "S1.kurang_bayar "
 #define DARI "From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
-
-sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    return h;
-}
-
-// One statement with text values bound, stepped to its end with every field
-// read; the first field of the last row, and the rows in *rows.
-qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {}, qint64* rows = nullptr)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-        return 0;
-    }
-    for (size_t i = 0; i < nilai.size(); ++i)
-        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
-    qint64 v = 0, n = 0, bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        v = sqlite3_column_int64(st, 0);
-        for (int c = 1; c < sqlite3_column_count(st); ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-        ++n;
-    }
-    sqlite3_finalize(st);
-    if (rows) *rows = n;
-    return v + (bytes & 0);
-}
 
 // A window of the purchase lists: how it is opened, its list, and the bare
 // statements its first screen stands for, on one opening of the file: a
@@ -176,13 +109,13 @@ qint64 bareCari(sqlite3* tetap, const QByteArray& path, const QByteArray& key, c
                 const std::vector<QByteArray>& nilai)
 {
     qint64 rows = 0;
-    sqlite3* h = tetap ? tetap : openRaw(path, key);
-    if (!c.ujiDaftar || jalankan(h, c.ujiDaftar, nilai) > 0) jalankan(h, c.daftar, nilai, &rows);
+    sqlite3* h = tetap ? tetap : bench::bukaMentah(path, key);
+    if (!c.ujiDaftar || bench::jalankan(h, c.ujiDaftar, nilai) > 0) bench::jalankan(h, c.daftar, nilai, &rows);
     if (!tetap) {
         sqlite3_close(h);
-        h = openRaw(path, key);
+        h = bench::bukaMentah(path, key);
     }
-    if (jalankan(h, c.ujiTotal, nilai) > 0) jalankan(h, c.total, nilai);
+    if (bench::jalankan(h, c.ujiTotal, nilai) > 0) bench::jalankan(h, c.total, nilai);
     if (!tetap) sqlite3_close(h);
     return rows;
 }
@@ -220,13 +153,7 @@ int main(int argc, char** argv)
         if (n.step()) nota = n.columnText(0);
     }
     Module1::TutupKoneksi();
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray key = bench::kunciMentah();
 
     std::printf("database: %lld purchases (%lld unpaid), %.0f MB%s; runs %d\n", nSupply, nHutang,
                 double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
@@ -268,7 +195,6 @@ int main(int argc, char** argv)
             Setup::layOutHome(kosong.path());
             Home::setDir(kosong.path());
             for (int i = 0; i < 2; ++i) {
-                malloc_trim(0);
                 const double h0 = heapMB();
                 gui::Form* w = nullptr;
                 msKosong = timeMs([&] {
@@ -284,7 +210,6 @@ int main(int argc, char** argv)
         double heap = 0, rss = 0;
         gui::Form* w = nullptr;
         for (int i = 0; i < runs; ++i) {
-            malloc_trim(0);
             const double h0 = heapMB(), r0 = rssMB();
             bukaMs.push_back(timeMs([&] {
                 w = j.buka();
@@ -295,9 +220,9 @@ int main(int argc, char** argv)
             if (i + 1 < runs) tutup(w);
             for (auto [hitung, ms] : {std::pair{j.hitungTabel, &bukaBare}, std::pair{j.hitungDaftar, &bukaBareDaftar}})
                 ms->push_back(timeMs([&] {
-                    sqlite3* h = openRaw(path, key);
-                    jalankan(h, hitung);
-                    for (const char* sql : j.bare) jalankan(h, sql);
+                    sqlite3* h = bench::bukaMentah(path, key);
+                    bench::jalankan(h, hitung);
+                    for (const char* sql : j.bare) bench::jalankan(h, sql);
                     sqlite3_close(h);
                 }));
         }
@@ -347,7 +272,7 @@ int main(int argc, char** argv)
     fReportPembelianProduk& f = *tampil<fReportPembelianProduk>();
     std::printf("runs %d; medians in ms               window     bare  bare open  window/bare   rows  count, total\n",
                 runs);
-    sqlite3* tetap = openRaw(path, key);
+    sqlite3* tetap = bench::bukaMentah(path, key);
     for (const Cari& c : cari) {
         std::vector<QByteArray> nilai;
         if (c.mode == 1) nilai = {(QLatin1Char('%') + c.kata + QLatin1Char('%')).toUtf8()};

@@ -29,11 +29,11 @@
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
 #include "bench/Kasir.h"
+#include "bench/Ukur.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Setup.h"
-#include "platform/db/KeyCache.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
 #include "platform/report/Pagination.h"
@@ -42,97 +42,30 @@
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportPenjualanProduk.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::rssMB;
+using bench::timeMs;
 
-double msSince(Clock::time_point a)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = Clock::now();
-    op();
-    return msSince(a);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Heap in use, in MB (what the program holds, whether or not the allocator
-// has given freed memory back to the system), large blocks the allocator
-// maps on their own included.
+// Heap in use, in millions of bytes.
 double heapMB()
 {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / 1e6;
-}
-
-// Resident memory, in MB.
-double rssMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
-sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
-}
-
-// One statement with text values bound: stepped to its end with every field
-// read; the first field of the last row.
-qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-        return 0;
-    }
-    for (size_t i = 0; i < nilai.size(); ++i)
-        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
-    qint64 v = 0, bytes = 0;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        v = sqlite3_column_int64(st, 0);
-        for (int c = 1; c < sqlite3_column_count(st); ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-    }
-    if (rc != SQLITE_DONE) std::fprintf(stderr, "step: %s\n", sqlite3_errmsg(h));
-    sqlite3_finalize(st);
-    return v + (bytes & 0);
+    return bench::heapBytes() / 1e6;
 }
 
 // A search as the window runs it, bare: the list (count, then rows) on one
@@ -154,13 +87,13 @@ void bare(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const C
                                                             (c.mode == 1 ? QLatin1Char('%') + c.kata + QLatin1Char('%')
                                                                          : c.kata)
                                                                 .toUtf8()};
-    sqlite3* h = tetap ? tetap : openRaw(path, key);
-    if (jalankan(h, c.ujiDaftar, nilai) > 0) jalankan(h, c.daftar, nilai);
+    sqlite3* h = tetap ? tetap : bench::bukaMentah(path, key);
+    if (bench::jalankan(h, c.ujiDaftar, nilai) > 0) bench::jalankan(h, c.daftar, nilai);
     if (!tetap) {
         sqlite3_close(h);
-        h = openRaw(path, key);
+        h = bench::bukaMentah(path, key);
     }
-    if (jalankan(h, c.ujiTotal, nilai) > 0) jalankan(h, c.total, nilai);
+    if (bench::jalankan(h, c.ujiTotal, nilai) > 0) bench::jalankan(h, c.total, nilai);
     if (!tetap) sqlite3_close(h);
 }
 
@@ -212,13 +145,7 @@ int main(int argc, char** argv)
         if (n.step()) nota = n.columnText(0);
     }
     Module1::TutupKoneksi();
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray key = bench::kunciMentah();
 
     const std::vector<Cari> cari{
         {"Tampilkan Semua", 0, QString(), "Select count(*) From Sales", DAFTAR "Order By S.id_sales",
@@ -258,7 +185,6 @@ int main(int argc, char** argv)
         Setup::layOutHome(kosong.path());
         Home::setDir(kosong.path());
         for (int i = 0; i < 2; ++i) {
-            malloc_trim(0);
             const double h0 = heapMB();
             bukaJendela(f);
             heapKosong = heapMB() - h0;
@@ -271,17 +197,16 @@ int main(int argc, char** argv)
     std::vector<double> bukaMs, bukaBare;
     double heapDaftar = 0, rssDaftar = 0;
     for (int i = 0; i < runs; ++i) {
-        malloc_trim(0);
         const double h0 = heapMB(), r0 = rssMB();
         bukaMs.push_back(timeMs([&] { bukaJendela(f); }));
         heapDaftar = heapMB() - h0;
         rssDaftar = rssMB() - r0;
         if (i + 1 < runs) tutupJendela(f);
         bukaBare.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
-            jalankan(h, "Select count(*) From Sales", {});
-            jalankan(h, "Select Sum(total_harga) From Sales", {});
-            jalankan(h, DAFTAR "Order By S.id_sales Limit 40", {});
+            sqlite3* h = bench::bukaMentah(path, key);
+            bench::jalankan(h, "Select count(*) From Sales", {});
+            bench::jalankan(h, "Select Sum(total_harga) From Sales", {});
+            bench::jalankan(h, DAFTAR "Order By S.id_sales Limit 40", {});
             sqlite3_close(h);
         }));
     }
@@ -313,7 +238,7 @@ int main(int argc, char** argv)
     std::printf("runs %d; medians in ms               window    bare      bare open  window/bare  rows  total\n",
                 runs);
 
-    sqlite3* tetap = openRaw(path, key);
+    sqlite3* tetap = bench::bukaMentah(path, key);
     for (const Cari& c : cari) {
         std::vector<double> win, b, w, ratio;
         for (int i = 0; i < runs; ++i) {
