@@ -103,31 +103,18 @@ void bareHutang(sqlite3* h)
     langkah(h, "Select Sum(kurang_bayar) From Supply");
 }
 
-// The daily summary's opening, each list and total one statement.
-void bareHarian(sqlite3* h)
-{
-    langkah(h, "Select count(*) From Sales");
-    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales").constData());
-    langkah(h, "Select Sum(total_harga) From Sales");
-    langkah(h, "Select count(*) From Detail_Sales");
-    langkah(h, (QString::fromLatin1(kRingkasan).arg(QStringLiteral("From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales")) +
-                " Order By B.id_barang")
-                   .toLatin1()
-                   .constData());
-    langkah(h, "Select Sum(total_harga) From Detail_Sales");
-}
-
-// The summary's first screen: the opening's counts, the totals and one
-// screen of each list (the per-product summary's first screen needs every
+// The daily summary's opening, each list and total one statement; with
+// batas " Limit 40", its first screen: the opening's counts, the totals and
+// one screen of each list (the per-product summary's first screen needs every
 // line added up).
-void bareLayarHarian(sqlite3* h)
+void bareHarian(sqlite3* h, const QByteArray& batas = {})
 {
     langkah(h, "Select count(*) From Sales");
-    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales Limit 40").constData());
+    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales" + batas).constData());
     langkah(h, "Select Sum(total_harga) From Sales");
     langkah(h, "Select count(*) From Detail_Sales");
     langkah(h, (QString::fromLatin1(kRingkasan).arg(QStringLiteral("From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales")) +
-                " Order By B.id_barang Limit 40")
+                " Order By B.id_barang" + QString::fromLatin1(batas))
                    .toLatin1()
                    .constData());
     langkah(h, "Select Sum(total_harga) From Detail_Sales");
@@ -326,7 +313,7 @@ int main(int argc, char** argv)
         barisRingkasan = f->ui.ListView2->count();
         totalSemua = f->ui.Text2->text();
         totalDetailSemua = f->ui.Text1->text();
-        bareD.push_back(timeMs([&] { bareLayarHarian(w); }));
+        bareD.push_back(timeMs([&] { bareHarian(w, " Limit 40"); }));
     }
     fReportDailySales& f = *bukaHarian();
     // Any screen of either list reached: scrolled to a row and painted.
