@@ -35,6 +35,21 @@ void tutup(gui::Form* f)
 
 }  // namespace
 
+std::vector<double> UkurLayar(gui::ListView* lv, int pertama)
+{
+    std::vector<double> ms;
+    std::mt19937 acak{11u};
+    const int n = lv->count();
+    for (int i = 0; n > 0 && i < 40; ++i) {
+        const int r = i == 0 ? pertama : int(acak() % unsigned(n));
+        ms.push_back(timeMs([&] {
+            lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
+            lv->viewport()->repaint();
+        }));
+    }
+    return ms;
+}
+
 HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
 {
     HasilBuka h;
@@ -59,7 +74,7 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
             sqlite3_close(b);
         });
     };
-    std::vector<double> buka, bareHitung, bareDaftar, layar;
+    std::vector<double> buka, bareHitung, bareDaftar;
     gui::Form* f = nullptr;
     for (int i = 0; i < runs; ++i) {
         const double h0 = heapMB();
@@ -71,14 +86,7 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
     }
     gui::ListView* lv = j.daftar(f);
     h.baris = lv->count();
-    std::mt19937 acak{11u};
-    for (int i = 0; h.baris > 0 && i < 40; ++i) {
-        const int r = i == 0 ? 0 : int(acak() % unsigned(h.baris));
-        layar.push_back(timeMs([&] {
-            lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-            lv->viewport()->repaint();
-        }));
-    }
+    const std::vector<double> layar = UkurLayar(lv, 0);
     tutup(f);
     h.bukaMs = median(buka);
     h.bareMs = median(bareHitung);

@@ -53,6 +53,11 @@ struct HasilBuka {
 // the heap it holds without rows; leaves the window closed.
 HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong);
 
+// Any screen of a list reached: 40 times scrolled to a row (first the row
+// pertama, then rows at random, the same ones on every run) and painted; the
+// time of each, in ms (none for an empty list).
+std::vector<double> UkurLayar(gui::ListView* lv, int pertama);
+
 // Header and one line of UkurBuka's figures.
 void CetakJudulBuka();
 void CetakBuka(const JendelaDaftar& j, const HasilBuka& h);

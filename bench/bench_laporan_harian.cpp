@@ -52,7 +52,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <thread>
 #include <vector>
 
@@ -317,19 +316,7 @@ int main(int argc, char** argv)
     }
     fReportDailySales& f = *bukaHarian();
     // Any screen of either list reached: scrolled to a row and painted.
-    const auto layar = [](gui::ListView* lv) {
-        std::vector<double> ms;
-        std::mt19937 acak{11u};
-        const int n = lv->count();
-        for (int i = 0; n > 0 && i < 40; ++i) {
-            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
-            ms.push_back(timeMs([&] {
-                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-                lv->viewport()->repaint();
-            }));
-        }
-        return ms;
-    };
+    const auto layar = [](gui::ListView* lv) { return bench::UkurLayar(lv, lv->count() - 1); };
     const std::vector<double> layarSales = layar(f.ui.ListView1), layarRingkasan = layar(f.ui.ListView2);
     const auto maks = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
     const auto pilih = [&](int mode) {

@@ -20,7 +20,7 @@
 // so the slow generation runs once a size.
 #include "bench/IsiPembelian.h"
 #include "bench/IsiToko.h"
-#include "bench/Ukur.h"
+#include "bench/UkurDaftar.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <vector>
 
 namespace {
@@ -227,17 +226,9 @@ int main(int argc, char** argv)
                 }));
         }
         // Any screen of the list reached: scrolled to a row and painted.
-        std::vector<double> layarMs;
         gui::ListView* lv = j.daftar(w);
-        std::mt19937 acak{11u};
         const int n = lv->count();
-        for (int i = 0; n > 0 && i < 40; ++i) {
-            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
-            layarMs.push_back(timeMs([&] {
-                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-                lv->viewport()->repaint();
-            }));
-        }
+        const std::vector<double> layarMs = bench::UkurLayar(lv, n - 1);
         std::printf("%-20s window %7.1f (%5.1f)  bare %7.1f (%4.2f), list's count %7.1f (%4.2f)  heap %6.0f (%4.1f)  "
                     "resident +%4.0f  screen %5.1f (%5.1f)  %7d  %s\n",
                     j.nama, median(bukaMs), msKosong, median(bukaBare), median(bukaMs) / median(bukaBare),

@@ -29,7 +29,7 @@
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
 #include "bench/Kasir.h"
-#include "bench/Ukur.h"
+#include "bench/UkurDaftar.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -211,19 +211,7 @@ int main(int argc, char** argv)
         }));
     }
     // Any screen of the list reached: scrolled to a row and painted.
-    std::vector<double> layarMs;
-    {
-        gui::ListView* lv = f->ui.ListView1;
-        std::mt19937 acak{11u};
-        const int n = lv->count();
-        for (int i = 0; n > 0 && i < 40; ++i) {
-            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
-            layarMs.push_back(timeMs([&] {
-                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-                lv->viewport()->repaint();
-            }));
-        }
-    }
+    const std::vector<double> layarMs = bench::UkurLayar(f->ui.ListView1, f->ui.ListView1->count() - 1);
 
     std::printf("database: %lld sales, %.0f MB%s\n", nSales, double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
                 genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "");
