@@ -105,4 +105,19 @@ qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nila
     return v + (bytes & 0);
 }
 
+qint64 jalankanCari(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const CariBare& c,
+                    const std::vector<QByteArray>& nilai)
+{
+    qint64 baris = 0;
+    sqlite3* h = tetap ? tetap : bukaMentah(path, key);
+    if (!c.ujiDaftar || jalankan(h, c.ujiDaftar, nilai) > 0) jalankan(h, c.daftar, nilai, &baris);
+    if (!tetap) {
+        sqlite3_close(h);
+        h = bukaMentah(path, key);
+    }
+    if (jalankan(h, c.ujiTotal, nilai) > 0) jalankan(h, c.total, nilai);
+    if (!tetap) sqlite3_close(h);
+    return baris;
+}
+
 }  // namespace bench

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <chrono>
 #include <functional>
@@ -46,5 +47,22 @@ sqlite3* bukaBare();
 // One statement with text values bound, stepped to its end with every field
 // read; the first field of the last row, and the rows in *baris.
 qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {}, qint64* baris = nullptr);
+
+
+// A search of a report window as the window once ran it, bare: the list (its
+// test, then its rows) on one opening of the file, the total (its test, then
+// the amount) on another; or both on tetap, a connection kept open.
+struct CariBare {
+    const char* nama;
+    int mode;                // the window's search mode
+    QString kata;
+    const char* ujiDaftar;   // none: the rows read without a test
+    const char* daftar;
+    const char* ujiTotal;
+    const char* total;
+};
+// The rows of the list (0 when its test found none).
+qint64 jalankanCari(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const CariBare& c,
+                    const std::vector<QByteArray>& nilai);
 
 }  // namespace bench

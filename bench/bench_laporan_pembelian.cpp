@@ -91,34 +91,6 @@ F* tampil()
     return w;
 }
 
-// A search of the purchase report as the window once ran it, bare: the list
-// (its test, then its rows) on one opening, the total (its test, then the
-// amount) on another.
-struct Cari {
-    const char* nama;
-    int mode;
-    QString kata;
-    const char* ujiDaftar;
-    const char* daftar;
-    const char* ujiTotal;
-    const char* total;
-};
-
-qint64 bareCari(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const Cari& c,
-                const std::vector<QByteArray>& nilai)
-{
-    qint64 rows = 0;
-    sqlite3* h = tetap ? tetap : bench::bukaMentah(path, key);
-    if (!c.ujiDaftar || bench::jalankan(h, c.ujiDaftar, nilai) > 0) bench::jalankan(h, c.daftar, nilai, &rows);
-    if (!tetap) {
-        sqlite3_close(h);
-        h = bench::bukaMentah(path, key);
-    }
-    if (bench::jalankan(h, c.ujiTotal, nilai) > 0) bench::jalankan(h, c.total, nilai);
-    if (!tetap) sqlite3_close(h);
-    return rows;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -240,7 +212,7 @@ int main(int argc, char** argv)
     }
 
     // ---- the purchase report's searches
-    const std::vector<Cari> cari{
+    const std::vector<bench::CariBare> cari{
         {"Tampilkan Semua", 0, QString(), nullptr, KOLOM DARI "Order By S1.id_supply",
          "Select Exists (Select 1 From Supply)", "Select Sum(total_tagihan) From Supply"},
         {"supplier, one full name", 1, satuSupplier, "Select count(*) From Supplier Where nm_supplier Like ?",
@@ -264,7 +236,7 @@ int main(int argc, char** argv)
     std::printf("runs %d; medians in ms               window     bare  bare open  window/bare   rows  count, total\n",
                 runs);
     sqlite3* tetap = bench::bukaMentah(path, key);
-    for (const Cari& c : cari) {
+    for (const bench::CariBare& c : cari) {
         std::vector<QByteArray> nilai;
         if (c.mode == 1) nilai = {(QLatin1Char('%') + c.kata + QLatin1Char('%')).toUtf8()};
         if (c.mode == 2) nilai = {c.kata.toUtf8()};
@@ -283,8 +255,8 @@ int main(int argc, char** argv)
                 f.ui.Command1->click();
                 QApplication::processEvents();
             }));
-            b.push_back(timeMs([&] { rows = bareCari(nullptr, path, key, c, nilai); }));
-            w.push_back(timeMs([&] { bareCari(tetap, path, key, c, nilai); }));
+            b.push_back(timeMs([&] { rows = bench::jalankanCari(nullptr, path, key, c, nilai); }));
+            w.push_back(timeMs([&] { bench::jalankanCari(tetap, path, key, c, nilai); }));
             ratio.push_back(win.back() / b.back());
         }
         if (rows != f.ui.ListView1->count())

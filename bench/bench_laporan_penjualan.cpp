@@ -68,33 +68,11 @@ double heapMB()
     return bench::heapBytes() / 1e6;
 }
 
-// A search as the window runs it, bare: the list (count, then rows) on one
-// opening, the total (count, then sum) on another.
-struct Cari {
-    const char* nama;
-    int mode;
-    QString kata;
-    const char* ujiDaftar;
-    const char* daftar;
-    const char* ujiTotal;
-    const char* total;
-};
-
-void bare(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const Cari& c)
+// The values a search binds: the name part within %...% or the invoice number.
+std::vector<QByteArray> nilaiCari(const bench::CariBare& c)
 {
-    const std::vector<QByteArray> nilai = c.mode == 0 ? std::vector<QByteArray>{}
-                                                      : std::vector<QByteArray>{
-                                                            (c.mode == 1 ? QLatin1Char('%') + c.kata + QLatin1Char('%')
-                                                                         : c.kata)
-                                                                .toUtf8()};
-    sqlite3* h = tetap ? tetap : bench::bukaMentah(path, key);
-    if (bench::jalankan(h, c.ujiDaftar, nilai) > 0) bench::jalankan(h, c.daftar, nilai);
-    if (!tetap) {
-        sqlite3_close(h);
-        h = bench::bukaMentah(path, key);
-    }
-    if (bench::jalankan(h, c.ujiTotal, nilai) > 0) bench::jalankan(h, c.total, nilai);
-    if (!tetap) sqlite3_close(h);
+    if (c.mode == 0) return {};
+    return {(c.mode == 1 ? QLatin1Char('%') + c.kata + QLatin1Char('%') : c.kata).toUtf8()};
 }
 
 #define KOLOM                                                                                           \
@@ -147,7 +125,7 @@ int main(int argc, char** argv)
     Module1::TutupKoneksi();
     const QByteArray key = bench::kunciMentah();
 
-    const std::vector<Cari> cari{
+    const std::vector<bench::CariBare> cari{
         {"Tampilkan Semua", 0, QString(), "Select count(*) From Sales", DAFTAR "Order By S.id_sales",
          "Select count(*) From Sales", "Select Sum(total_harga) From Sales"},
         {"customer \"Budi Santoso\"", 1, QStringLiteral("Budi Santoso"),
@@ -227,7 +205,7 @@ int main(int argc, char** argv)
                 runs);
 
     sqlite3* tetap = bench::bukaMentah(path, key);
-    for (const Cari& c : cari) {
+    for (const bench::CariBare& c : cari) {
         std::vector<double> win, b, w, ratio;
         for (int i = 0; i < runs; ++i) {
             f->ui.Combo1->setCurrentIndex(c.mode);
@@ -237,8 +215,8 @@ int main(int argc, char** argv)
                 f->ui.Command1->click();
                 QApplication::processEvents();
             }));
-            b.push_back(timeMs([&] { bare(nullptr, path, key, c); }));
-            w.push_back(timeMs([&] { bare(tetap, path, key, c); }));
+            b.push_back(timeMs([&] { bench::jalankanCari(nullptr, path, key, c, nilaiCari(c)); }));
+            w.push_back(timeMs([&] { bench::jalankanCari(tetap, path, key, c, nilaiCari(c)); }));
             ratio.push_back(win.back() / b.back());
         }
         std::printf("%-36s %8.1f %8.1f %10.1f %10.2f %7d  %s\n", c.nama, median(win), median(b), median(w),
