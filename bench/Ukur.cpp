@@ -30,13 +30,13 @@ double median(std::vector<double> v)
 
 double heapBytes()
 {
-    malloc_trim(0);
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd);
 }
 
 double heapMB()
 {
+    malloc_trim(0);
     return heapBytes() / (1024.0 * 1024.0);
 }
 

@@ -29,9 +29,10 @@ double timeMs(const std::function<void()>& op);
 double median(std::vector<double> v);
 
 // Heap in use, in bytes (what the program holds, large blocks mapped on
-// their own included), after giving freed memory back.
+// their own included). Freed memory is not given back first, so a resident
+// memory figure read after it is not changed by it.
 double heapBytes();
-// The same in MB of 1024 x 1024 bytes.
+// The same in MB of 1024 x 1024 bytes, after giving freed memory back.
 double heapMB();
 // Resident memory, in MB.
 double rssMB();

@@ -36,6 +36,8 @@
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -47,7 +49,7 @@ using bench::median;
 using bench::rssMB;
 using bench::timeMs;
 
-// Heap in use, in millions of bytes.
+// Heap in use, in millions of bytes (freed memory not given back first).
 double heapMB()
 {
     return bench::heapBytes() / 1e6;
@@ -166,6 +168,7 @@ int main(int argc, char** argv)
             Setup::layOutHome(kosong.path());
             Home::setDir(kosong.path());
             for (int i = 0; i < 2; ++i) {
+                malloc_trim(0);
                 const double h0 = heapMB();
                 gui::Form* w = nullptr;
                 msKosong = timeMs([&] {
@@ -181,6 +184,7 @@ int main(int argc, char** argv)
         double heap = 0, rss = 0;
         gui::Form* w = nullptr;
         for (int i = 0; i < runs; ++i) {
+            malloc_trim(0);
             const double h0 = heapMB(), r0 = rssMB();
             bukaMs.push_back(timeMs([&] {
                 w = j.buka();

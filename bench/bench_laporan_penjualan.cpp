@@ -47,6 +47,8 @@
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -62,7 +64,7 @@ using bench::median;
 using bench::rssMB;
 using bench::timeMs;
 
-// Heap in use, in millions of bytes.
+// Heap in use, in millions of bytes (freed memory not given back first).
 double heapMB()
 {
     return bench::heapBytes() / 1e6;
@@ -163,6 +165,7 @@ int main(int argc, char** argv)
         Setup::layOutHome(kosong.path());
         Home::setDir(kosong.path());
         for (int i = 0; i < 2; ++i) {
+            malloc_trim(0);
             const double h0 = heapMB();
             bukaJendela(f);
             heapKosong = heapMB() - h0;
@@ -175,6 +178,7 @@ int main(int argc, char** argv)
     std::vector<double> bukaMs, bukaBare;
     double heapDaftar = 0, rssDaftar = 0;
     for (int i = 0; i < runs; ++i) {
+        malloc_trim(0);
         const double h0 = heapMB(), r0 = rssMB();
         bukaMs.push_back(timeMs([&] { bukaJendela(f); }));
         heapDaftar = heapMB() - h0;
