@@ -1,6 +1,7 @@
 #include "bench/Ukur.h"
 
 #include "core/Home.h"
+#include "platform/db/Database.h"
 #include "platform/db/KeyCache.h"
 
 #include <QFile>
@@ -103,6 +104,13 @@ qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nila
     sqlite3_finalize(st);
     if (baris) *baris = n;
     return v + (bytes & 0);
+}
+
+QString teksPertama(db::Connection& c, const char* sql, const QVariant& nilai)
+{
+    db::Statement st = c.prepare(sql);
+    if (nilai.isValid()) st.bind(1, nilai);
+    return st.step() ? st.columnText(0) : QString();
 }
 
 qint64 jalankanCari(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const CariBare& c,

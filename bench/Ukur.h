@@ -5,12 +5,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <chrono>
 #include <functional>
 #include <vector>
 
 struct sqlite3;
+
+namespace db {
+class Connection;
+}
 
 namespace bench {
 
@@ -49,6 +54,10 @@ sqlite3* bukaBare();
 // read; the first field of the last row, and the rows in *baris.
 qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {}, qint64* baris = nullptr);
 
+
+// The first field of the first row as text (empty for none), with nilai
+// bound when given: what a benchmark looks up before it measures.
+QString teksPertama(db::Connection& c, const char* sql, const QVariant& nilai = {});
 
 // A search of a report window as the window once ran it, bare: the list (its
 // test, then its rows) on one opening of the file, the total (its test, then

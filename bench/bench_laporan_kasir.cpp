@@ -531,10 +531,7 @@ struct Cari {
 Cari siapkanCarian(db::Connection& c)
 {
     Cari k;
-    const auto teks = [&](const char* sql) {
-        db::Statement st = c.prepare(sql);
-        return st.step() ? st.columnText(0) : QString();
-    };
+    const auto teks = [&](const char* sql) { return bench::teksPertama(c, sql); };
     k.satuPelanggan = teks("Select nm_customer From Customer Where id_customer = 12345");
     k.notaJual = teks("Select no_nota From Sales Where id_sales = (Select max(id_sales) / 2 From Sales)");
     k.notaBeli = teks("Select no_nota From Supply Where id_supply = (Select max(id_supply) / 2 From Supply)");

@@ -117,14 +117,10 @@ int main(int argc, char** argv)
     const qint64 nHutang = Module1::koneksi.scalar("Select count(*) From Supply Where kurang_bayar <> 0");
     // One supplier's full name, an invoice number from the middle, the
     // period of the last year.
-    QString satuSupplier, nota;
-    {
-        db::Statement st = Module1::koneksi.prepare("Select nm_supplier From Supplier Where id_supplier = 1234");
-        if (st.step()) satuSupplier = st.columnText(0);
-        db::Statement n = Module1::koneksi.prepare("Select no_nota From Supply Where id_supply = ?");
-        n.bind(1, nSupply / 2);
-        if (n.step()) nota = n.columnText(0);
-    }
+    const QString satuSupplier =
+        bench::teksPertama(Module1::koneksi, "Select nm_supplier From Supplier Where id_supplier = 1234");
+    const QString nota =
+        bench::teksPertama(Module1::koneksi, "Select no_nota From Supply Where id_supply = ?", nSupply / 2);
     Module1::TutupKoneksi();
     const QByteArray key = bench::kunciMentah();
 

@@ -116,14 +116,9 @@ int main(int argc, char** argv)
     }
     const qint64 nSales = Module1::koneksi.scalar("Select count(*) From Sales");
     // One customer's full name, and an invoice number from the middle.
-    QString satuPelanggan, nota;
-    {
-        db::Statement st = Module1::koneksi.prepare("Select nm_customer From Customer Where id_customer = 12345");
-        if (st.step()) satuPelanggan = st.columnText(0);
-        db::Statement n = Module1::koneksi.prepare("Select no_nota From Sales Where id_sales = ?");
-        n.bind(1, nSales / 2);
-        if (n.step()) nota = n.columnText(0);
-    }
+    const QString satuPelanggan =
+        bench::teksPertama(Module1::koneksi, "Select nm_customer From Customer Where id_customer = 12345");
+    const QString nota = bench::teksPertama(Module1::koneksi, "Select no_nota From Sales Where id_sales = ?", nSales / 2);
     Module1::TutupKoneksi();
     const QByteArray key = bench::kunciMentah();
 
