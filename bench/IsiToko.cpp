@@ -159,6 +159,17 @@ Folder::Folder(const char* diberi)
 
 Folder::~Folder() = default;
 
+TokoKosong::TokoKosong() : dir_(std::make_unique<QTemporaryDir>()), semula_(Home::dir())
+{
+    Setup::layOutHome(dir_->path());
+    Home::setDir(dir_->path());
+}
+
+TokoKosong::~TokoKosong()
+{
+    Home::setDir(semula_);
+}
+
 double BukaAtauBuat(const QString& dir, const std::function<void(db::Connection&)>& isi, const UkuranToko& ukuran)
 {
     QDir().mkpath(dir);

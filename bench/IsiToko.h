@@ -55,6 +55,20 @@ private:
     QString path_;
 };
 
+// While it lives, the program points at a fresh home folder of its own (laid
+// out as Setup lays one out: an empty database); then at the one before.
+class TokoKosong {
+public:
+    TokoKosong();
+    ~TokoKosong();
+    TokoKosong(const TokoKosong&) = delete;
+    TokoKosong& operator=(const TokoKosong&) = delete;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString semula_;
+};
+
 // Points the program at the database in dir: a filled one there is used as
 // it is (and kept, so the slow generation runs once); else a large shop's is
 // generated with SiapkanToko and isi adds to it on a connection of its own.

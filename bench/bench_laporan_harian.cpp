@@ -34,7 +34,6 @@
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "core/Setup.h"
 #include "core/Tanggal.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
@@ -43,7 +42,6 @@
 #include "reports/transactions/fReportPenjualanProduk.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -276,17 +274,13 @@ int main(int argc, char** argv)
     // the heap it holds without rows.
     double heapKosong = 0, kosongMs = 0;
     {
-        const QString folder = Home::dir();
-        QTemporaryDir kosong;
-        Setup::layOutHome(kosong.path());
-        Home::setDir(kosong.path());
+        const bench::TokoKosong kosong;
         for (int i = 0; i < 2; ++i) {
             const double h0 = bench::heapMB();
             kosongMs = timeMs([&] { bukaHarian(); });
             heapKosong = bench::heapMB() - h0;
             tutupHarian();
         }
-        Home::setDir(folder);
     }
     std::vector<double> hutang, bareH, harian, bareD, heap, rss, cari, bareC, cariBulan, bareB;
     int barisHutang = 0, barisSales = 0, barisRingkasan = 0, barisHari = 0, barisRingkasanHari = 0, barisBulan = 0;

@@ -24,7 +24,6 @@
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "core/Setup.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportHutang.h"
@@ -32,7 +31,6 @@
 #include "transactions/fDaftarSupply.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -160,9 +158,7 @@ int main(int argc, char** argv)
         // measured), for the heap the window holds without rows.
         double heapKosong = 0, msKosong = 0;
         {
-            QTemporaryDir kosong;
-            Setup::layOutHome(kosong.path());
-            Home::setDir(kosong.path());
+            const bench::TokoKosong kosong;
             for (int i = 0; i < 2; ++i) {
                 malloc_trim(0);
                 const double h0 = heapMB();
@@ -174,7 +170,6 @@ int main(int argc, char** argv)
                 heapKosong = heapMB() - h0;
                 tutup(w);
             }
-            Home::setDir(dir);
         }
         std::vector<double> bukaMs, bukaBare, bukaBareDaftar;
         double heap = 0, rss = 0;

@@ -33,7 +33,6 @@
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "core/Setup.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
 #include "platform/report/Pagination.h"
@@ -43,7 +42,6 @@
 #include "reports/transactions/fReportPenjualanProduk.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -156,9 +154,7 @@ int main(int argc, char** argv)
     fReportPenjualanProduk* f = nullptr;
     double heapKosong = 0;
     {
-        QTemporaryDir kosong;
-        Setup::layOutHome(kosong.path());
-        Home::setDir(kosong.path());
+        const bench::TokoKosong kosong;
         for (int i = 0; i < 2; ++i) {
             malloc_trim(0);
             const double h0 = heapMB();
@@ -166,7 +162,6 @@ int main(int argc, char** argv)
             heapKosong = heapMB() - h0;
             tutupJendela(f);
         }
-        Home::setDir(dir);
     }
     // Opened on the sales, to the first screen painted, beside the bare
     // count, total and one screen of rows (one opening); runs alternate.
