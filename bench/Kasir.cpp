@@ -93,6 +93,15 @@ void Kasir::jalankan(QByteArray path, QByteArray key, int nomor)
     sqlite3_close(h);
 }
 
+double Kasir::ukur(std::vector<Masa>& masa, const std::function<void()>& op)
+{
+    const auto a = Clock::now();
+    op();
+    const auto b = Clock::now();
+    masa.push_back({a, b});
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
 double Kasir::terlama(const std::vector<const Kasir*>& kasir, const std::vector<Masa>& masa)
 {
     double m = 0;

@@ -375,24 +375,18 @@ int main(int argc, char** argv)
         const auto jeda = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
         for (int i = 0; i < runs; ++i) {
             tutupHarian();
-            auto t0 = Clock::now();
-            bukaMs.push_back(timeMs([&] { bukaHarian(); }));
-            masaBuka.push_back({t0, Clock::now()});
+            bukaMs.push_back(bench::Kasir::ukur(masaBuka, [&] { bukaHarian(); }));
             jeda();
             fReportDailySales& g = fReportDailySales::instance();
             g.ui.Combo1->setCurrentIndex(1);
             g.Combo1_Click();
             g.ui.DTPicker1->setDate(tanggal);
-            t0 = Clock::now();
-            bulanMs.push_back(timeMs([&] {
+            bulanMs.push_back(bench::Kasir::ukur(masaBulan, [&] {
                 g.ui.Command1->click();
                 QApplication::processEvents();
             }));
-            masaBulan.push_back({t0, Clock::now()});
             jeda();
-            t0 = Clock::now();
-            bareMs.push_back(timeMs([&] { bareHarian(w); }));
-            masaBare.push_back({t0, Clock::now()});
+            bareMs.push_back(bench::Kasir::ukur(masaBare, [&] { bareHarian(w); }));
             jeda();
         }
         a.berhenti();

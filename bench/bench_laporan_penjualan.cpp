@@ -375,35 +375,28 @@ int main(int argc, char** argv)
             f->ui.Combo1->setCurrentIndex(1);
             f->Combo1_Click();
             f->ui.Text1->setText(QStringLiteral("a"));
-            auto p0 = Clock::now();
-            pelangganMs.push_back(timeMs([&] {
+            pelangganMs.push_back(bench::Kasir::ukur(masaPelanggan, [&] {
                 f->ui.Command1->click();
                 QApplication::processEvents();
             }));
-            masaPelanggan.push_back({p0, Clock::now()});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             f->ui.Combo1->setCurrentIndex(0);
             f->Combo1_Click();
-            auto t0 = Clock::now();
-            daftarMs.push_back(timeMs([&] {
+            daftarMs.push_back(bench::Kasir::ukur(masaDaftar, [&] {
                 f->ui.Command1->click();
                 QApplication::processEvents();
             }));
-            masaDaftar.push_back({t0, Clock::now()});
             // A pause, so the saves begun during the list end before the print starts.
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            t0 = Clock::now();
-            cetakMs.push_back(timeMs([&] {
+            cetakMs.push_back(bench::Kasir::ukur(masaCetak, [&] {
                 f->ui.Command3->click();
                 QApplication::processEvents();
             }));
-            masaCetak.push_back({t0, Clock::now()});
             rpt::CloseAllPreviews();
             QApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             // For comparison: the print's rows read by one statement.
-            t0 = Clock::now();
-            satuMs.push_back(timeMs([&] {
+            satuMs.push_back(bench::Kasir::ukur(masaSatu, [&] {
                 auto& rs = rpt::DeBarang().rsDaftarPenjualan;
                 Module1::BukaKoneksi();
                 rs.open(Module1::koneksi,
@@ -411,7 +404,6 @@ int main(int argc, char** argv)
                 rs.close();
                 Module1::TutupKoneksi();
             }));
-            masaSatu.push_back({t0, Clock::now()});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
