@@ -54,7 +54,6 @@ sqlite3* bukaBare();
 // read; the first field of the last row, and the rows in *baris.
 qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {}, qint64* baris = nullptr);
 
-
 // The first field of the first row as text (empty for none), with nilai
 // bound when given: what a benchmark looks up before it measures.
 QString teksPertama(db::Connection& c, const char* sql, const QVariant& nilai = {});
