@@ -4,9 +4,13 @@
 #include "core/Setup.h"
 #include "platform/db/Database.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <array>
+#include <chrono>
 #include <random>
 
 namespace bench {
@@ -140,6 +144,47 @@ void SiapkanToko(const QString& dir, const UkuranToko& ukuran)
     db::Connection c;
     c.open(Home::defaultDatabasePath(), Home::databasePassword());
     IsiToko(c, ukuran);
+}
+
+Folder::Folder(const char* diberi)
+{
+    if (diberi) {
+        path_ = QString::fromLocal8Bit(diberi);
+        QDir().mkpath(path_);
+    } else {
+        tmp_ = std::make_unique<QTemporaryDir>();
+        path_ = tmp_->path();
+    }
+}
+
+Folder::~Folder() = default;
+
+TokoKosong::TokoKosong() : dir_(std::make_unique<QTemporaryDir>()), semula_(Home::dir())
+{
+    Setup::layOutHome(dir_->path());
+    Home::setDir(dir_->path());
+}
+
+TokoKosong::~TokoKosong()
+{
+    Home::setDir(semula_);
+}
+
+double BukaAtauBuat(const QString& dir, const std::function<void(db::Connection&)>& isi, const UkuranToko& ukuran)
+{
+    QDir().mkpath(dir);
+    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
+        Home::setDir(dir);
+        return 0;
+    }
+    const auto a = std::chrono::steady_clock::now();
+    SiapkanToko(dir, ukuran);
+    if (isi) {
+        db::Connection c;
+        c.open(Home::defaultDatabasePath(), Home::databasePassword());
+        isi(c);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 }
 
 }  // namespace bench

@@ -8,6 +8,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+
 namespace db {
 class Connection;
 }
@@ -32,5 +37,43 @@ QString KataCari(int i);
 // Lays out a fresh home folder in dir (db.txt, password setting, database),
 // points the program at it and fills its database with IsiToko.
 void SiapkanToko(const QString& dir, const UkuranToko& ukuran = {});
+
+// The folder a benchmark keeps its database in: the one given on its command
+// line (made when missing), else a temporary one, removed with this object.
+//
+//   const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+class Folder {
+public:
+    explicit Folder(const char* diberi);
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const QString& path() const { return path_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString path_;
+};
+
+// While it lives, the program points at a fresh home folder of its own (laid
+// out as Setup lays one out: an empty database); then at the one before.
+class TokoKosong {
+public:
+    TokoKosong();
+    ~TokoKosong();
+    TokoKosong(const TokoKosong&) = delete;
+    TokoKosong& operator=(const TokoKosong&) = delete;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString semula_;
+};
+
+// Points the program at the database in dir: a filled one there is used as
+// it is (and kept, so the slow generation runs once); else a large shop's is
+// generated with SiapkanToko and isi adds to it on a connection of its own.
+// The seconds the generation took (0 for a kept database).
+double BukaAtauBuat(const QString& dir, const std::function<void(db::Connection&)>& isi = {},
+                    const UkuranToko& ukuran = {});
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #include "bench/Kasir.h"
 
+#include "bench/Ukur.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,15 +10,6 @@
 namespace bench {
 
 namespace {
-
-sqlite3* buka(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
-}
 
 bool exec(sqlite3* h, const char* sql)
 {
@@ -50,7 +43,7 @@ void Kasir::berhenti()
 
 void Kasir::jalankan(QByteArray path, QByteArray key, int nomor)
 {
-    sqlite3* h = buka(path, key);
+    sqlite3* h = bukaMentah(path, key);
     sqlite3_stmt* jual = nullptr;
     sqlite3_stmt* rinci = nullptr;
     sqlite3_stmt* stok = nullptr;
@@ -100,6 +93,15 @@ void Kasir::jalankan(QByteArray path, QByteArray key, int nomor)
     sqlite3_close(h);
 }
 
+double Kasir::ukur(std::vector<Masa>& masa, const std::function<void()>& op)
+{
+    const auto a = Clock::now();
+    op();
+    const auto b = Clock::now();
+    masa.push_back({a, b});
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
 double Kasir::terlama(const std::vector<const Kasir*>& kasir, const std::vector<Masa>& masa)
 {
     double m = 0;
@@ -112,7 +114,7 @@ double Kasir::terlama(const std::vector<const Kasir*>& kasir, const std::vector<
 
 void Kasir::hapusJualan(const QByteArray& path, const QByteArray& key)
 {
-    sqlite3* h = buka(path, key);
+    sqlite3* h = bukaMentah(path, key);
     exec(h, "BEGIN IMMEDIATE");
     exec(h, "Delete From Detail_Sales Where id_sales In (Select id_sales From Sales Where no_nota Glob 'K[0-9]*-*')");
     exec(h, "Delete From Sales Where no_nota Glob 'K[0-9]*-*'");

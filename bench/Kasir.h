@@ -7,6 +7,7 @@
 //   ... the report's work ...
 //   a.berhenti(); b.berhenti();
 //   bench::Kasir::terlama({&a, &b}, {{t0, t1}});   // the longest save begun in [t0, t1]
+//   bench::Kasir::ukur(masa, op);                 // op timed, its span kept in masa
 //   bench::Kasir::hapusJualan(path, key);         // the tills' sales out again
 #pragma once
 
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -37,9 +39,14 @@ public:
 
     // Saves stored and failed ("database is locked" past the timeout).
     size_t jumlah() const { return simpan_.size(); }
+    // How long each save took, in ms (read once stopped).
+    const std::vector<double>& simpan() const { return simpan_; }
     int gagal() const { return gagal_; }
     const QString& pesanGagal() const { return pesanGagal_; }
 
+    // op timed, in ms; the span it ran in added to masa, for the saves begun
+    // during it.
+    static double ukur(std::vector<Masa>& masa, const std::function<void()>& op);
     // The longest save of these tills that began within one of the spans, in ms.
     static double terlama(const std::vector<const Kasir*>& kasir, const std::vector<Masa>& masa);
     // Deletes the sales the tills stored (and their lines), so a kept

@@ -3,98 +3,17 @@
 #include "bench/IsiToko.h"
 #include "core/Home.h"
 #include "core/Module1.h"
-#include "core/Setup.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 
 #include <sqlite3.h>
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <random>
 
 namespace bench {
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = std::chrono::steady_clock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double heapMB()
-{
-    malloc_trim(0);
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-double rssMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
-sqlite3* bukaBare()
-{
-    // The raw key of a file, derived once (as the program keeps it).
-    static QString keyPath;
-    static QByteArray key;
-    const QString path = Home::defaultDatabasePath();
-    if (path != keyPath) {
-        QByteArray salt;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) salt = f.read(16);
-        key = db::KeyCache::rawKey(salt, Home::databasePassword());
-        keyPath = path;
-    }
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
-}
-
-qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-        return 0;
-    }
-    for (size_t i = 0; i < nilai.size(); ++i)
-        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
-    qint64 v = 0, bytes = 0;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        v = sqlite3_column_int64(st, 0);
-        for (int c = 1; c < sqlite3_column_count(st); ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-    }
-    if (rc != SQLITE_DONE) std::fprintf(stderr, "step: %s\n", sqlite3_errmsg(h));
-    sqlite3_finalize(st);
-    return v + (bytes & 0);
-}
 
 namespace {
 
@@ -115,6 +34,21 @@ void tutup(gui::Form* f)
 }
 
 }  // namespace
+
+std::vector<double> UkurLayar(gui::ListView* lv, int pertama)
+{
+    std::vector<double> ms;
+    std::mt19937 acak{11u};
+    const int n = lv->count();
+    for (int i = 0; n > 0 && i < 40; ++i) {
+        const int r = i == 0 ? pertama : int(acak() % unsigned(n));
+        ms.push_back(timeMs([&] {
+            lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
+            lv->viewport()->repaint();
+        }));
+    }
+    return ms;
+}
 
 HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
 {
@@ -140,7 +74,7 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
             sqlite3_close(b);
         });
     };
-    std::vector<double> buka, bareHitung, bareDaftar, layar;
+    std::vector<double> buka, bareHitung, bareDaftar;
     gui::Form* f = nullptr;
     for (int i = 0; i < runs; ++i) {
         const double h0 = heapMB();
@@ -152,14 +86,7 @@ HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong)
     }
     gui::ListView* lv = j.daftar(f);
     h.baris = lv->count();
-    std::mt19937 acak{11u};
-    for (int i = 0; h.baris > 0 && i < 40; ++i) {
-        const int r = i == 0 ? 0 : int(acak() % unsigned(h.baris));
-        layar.push_back(timeMs([&] {
-            lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-            lv->viewport()->repaint();
-        }));
-    }
+    const std::vector<double> layar = UkurLayar(lv, 0);
     tutup(f);
     h.bukaMs = median(buka);
     h.bareMs = median(bareHitung);
@@ -195,20 +122,10 @@ void CetakKeteranganBuka()
 
 double SiapkanFolder(const QString& folder, int produk)
 {
-    QDir().mkpath(folder);
-    if (QFile::exists(folder + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(folder);
-    } else {
-        const auto a = std::chrono::steady_clock::now();
-        bench::SiapkanToko(folder, {.barang = produk});
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
-        Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
-        Module1::TutupKoneksi();
-        return s;
-    }
-    Module1::BukaKoneksi();
+    const double s = BukaAtauBuat(folder, {}, {.barang = produk});
+    Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
     Module1::TutupKoneksi();
-    return 0;
+    return s;
 }
 
 }  // namespace bench

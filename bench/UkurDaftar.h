@@ -5,13 +5,13 @@
 // statements run on SQLCipher directly with the program's raw key.
 #pragma once
 
+#include "bench/Ukur.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <vector>
-
-struct sqlite3;
 
 namespace gui {
 class Form;
@@ -19,22 +19,6 @@ class ListView;
 }  // namespace gui
 
 namespace bench {
-
-double timeMs(const std::function<void()>& op);
-double median(std::vector<double> v);
-
-// Heap in use, in MB (what the program holds, large blocks mapped on their
-// own included), after giving freed memory back.
-double heapMB();
-// Resident memory, in MB.
-double rssMB();
-
-// The database that db.txt names, opened bare with the raw key the program
-// derived (the program must have opened it once).
-sqlite3* bukaBare();
-// One statement with text values bound, stepped to its end with every field
-// read; the first field of the last row.
-qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {});
 
 // A window with a long list, as a benchmark opens it.
 struct JendelaDaftar {
@@ -68,6 +52,11 @@ struct HasilBuka {
 // bare statements), once before on an empty database in folder kosong for
 // the heap it holds without rows; leaves the window closed.
 HasilBuka UkurBuka(const JendelaDaftar& j, int runs, const QString& kosong);
+
+// Any screen of a list reached: 40 times scrolled to a row (first the row
+// pertama, then rows at random, the same ones on every run) and painted; the
+// time of each, in ms (none for an empty list).
+std::vector<double> UkurLayar(gui::ListView* lv, int pertama);
 
 // Header and one line of UkurBuka's figures.
 void CetakJudulBuka();

@@ -12,6 +12,7 @@
 // PNG, and the first three pages as PDF, to be looked at.
 #include "bench/IsiPembelian.h"
 #include "bench/IsiToko.h"
+#include "bench/Ukur.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
@@ -32,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/select.h>
 
@@ -45,22 +45,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point a)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 double wallMs()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // Stand-in of the purchase list's design, of the same shape, for a tree that
@@ -116,8 +107,7 @@ long statusKb(const char* key)
 // Memory allocated and in use (heap and mapped blocks), in kB.
 double heapKb()
 {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / 1024;
+    return bench::heapBytes() / 1024;
 }
 
 // Starts counting the peak resident memory again from now.
@@ -304,19 +294,11 @@ int main(int argc, char** argv)
         return gui::Answer::Ok;
     });
 
-    QTemporaryDir tmp;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path();
+    const bench::Folder dir(argc > 2 ? argv[2] : nullptr);
+    const QString& folder = dir.path();
     const QString images = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    QDir().mkpath(folder);
-    Home::setDir(folder);
-    if (!QFile::exists(Home::defaultDatabasePath())) {
-        const auto g = Clock::now();
-        bench::SiapkanToko(folder);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPembelian(c, 100000);
-        std::printf("generator: large shop and 100,000 purchases %.1f s\n", msSince(g) / 1000);
-    }
+    const double genS = bench::BukaAtauBuat(folder, [](db::Connection& c) { bench::IsiPembelian(c, 100000); });
+    if (genS > 0) std::printf("generator: large shop and 100,000 purchases %.1f s\n", genS);
 
     bool standIn = false;
     const auto design = loadDesign(&standIn);

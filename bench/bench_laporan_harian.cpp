@@ -34,50 +34,30 @@
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "core/Setup.h"
 #include "core/Tanggal.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportDailySales.h"
 #include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPenjualanProduk.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <memory>
-#include <random>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = Clock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::timeMs;
 
 // Steps over every row of sql, reading every field; binds the given texts.
 qint64 langkah(sqlite3* h, const char* sql, const std::vector<QByteArray>& params = {})
@@ -120,31 +100,18 @@ void bareHutang(sqlite3* h)
     langkah(h, "Select Sum(kurang_bayar) From Supply");
 }
 
-// The daily summary's opening, each list and total one statement.
-void bareHarian(sqlite3* h)
-{
-    langkah(h, "Select count(*) From Sales");
-    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales").constData());
-    langkah(h, "Select Sum(total_harga) From Sales");
-    langkah(h, "Select count(*) From Detail_Sales");
-    langkah(h, (QString::fromLatin1(kRingkasan).arg(QStringLiteral("From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales")) +
-                " Order By B.id_barang")
-                   .toLatin1()
-                   .constData());
-    langkah(h, "Select Sum(total_harga) From Detail_Sales");
-}
-
-// The summary's first screen: the opening's counts, the totals and one
-// screen of each list (the per-product summary's first screen needs every
+// The daily summary's opening, each list and total one statement; with
+// batas " Limit 40", its first screen: the opening's counts, the totals and
+// one screen of each list (the per-product summary's first screen needs every
 // line added up).
-void bareLayarHarian(sqlite3* h)
+void bareHarian(sqlite3* h, const QByteArray& batas = {})
 {
     langkah(h, "Select count(*) From Sales");
-    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales Limit 40").constData());
+    langkah(h, (QByteArray(kDaftarSales) + "Order By S.id_sales" + batas).constData());
     langkah(h, "Select Sum(total_harga) From Sales");
     langkah(h, "Select count(*) From Detail_Sales");
     langkah(h, (QString::fromLatin1(kRingkasan).arg(QStringLiteral("From Detail_Sales D Inner Join Sales S On S.id_sales = D.id_sales")) +
-                " Order By B.id_barang Limit 40")
+                " Order By B.id_barang" + QString::fromLatin1(batas))
                    .toLatin1()
                    .constData());
     langkah(h, "Select Sum(total_harga) From Detail_Sales");
@@ -210,15 +177,6 @@ QString terlama(const std::vector<Pernyataan>& p, int runs)
         .arg(m->sql.left(110));
 }
 
-sqlite3* bukaMentah(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
-}
-
 bool adaIndeks(sqlite3* h)
 {
     sqlite3_stmt* st = nullptr;
@@ -244,39 +202,18 @@ int main(int argc, char** argv)
         return gui::Answer::Ok;
     });
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 3) {
-        dir = QString::fromLocal8Bit(argv[3]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
-    double genS = 0;
-    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(dir);
-    } else {
-        genS = timeMs([&] {
-            bench::SiapkanToko(dir);
-            db::Connection c;
-            c.open(Home::defaultDatabasePath(), Home::databasePassword());
-            bench::IsiPembelian(c, 100000);
-            bench::IsiPenjualan(c, sales);
-        }) / 1000;
-    }
+    const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+    const QString& dir = folder.path();
+    const double genS = bench::BukaAtauBuat(dir, [&](db::Connection& c) {
+        bench::IsiPembelian(c, 100000);
+        bench::IsiPenjualan(c, sales);
+    });
 
     Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
     Module1::TutupKoneksi();
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
-    sqlite3* w = bukaMentah(path, key);
+    const QByteArray key = bench::kunciMentah();
+    sqlite3* w = bench::bukaMentah(path, key);
     const auto aturIndeks = [&](bool ada) {
         if (adaIndeks(w) == ada) return 0.0;
         return timeMs([&] {
@@ -337,17 +274,13 @@ int main(int argc, char** argv)
     // the heap it holds without rows.
     double heapKosong = 0, kosongMs = 0;
     {
-        const QString folder = Home::dir();
-        QTemporaryDir kosong;
-        Setup::layOutHome(kosong.path());
-        Home::setDir(kosong.path());
+        const bench::TokoKosong kosong;
         for (int i = 0; i < 2; ++i) {
             const double h0 = bench::heapMB();
             kosongMs = timeMs([&] { bukaHarian(); });
             heapKosong = bench::heapMB() - h0;
             tutupHarian();
         }
-        Home::setDir(folder);
     }
     std::vector<double> hutang, bareH, harian, bareD, heap, rss, cari, bareC, cariBulan, bareB;
     int barisHutang = 0, barisSales = 0, barisRingkasan = 0, barisHari = 0, barisRingkasanHari = 0, barisBulan = 0;
@@ -373,23 +306,11 @@ int main(int argc, char** argv)
         barisRingkasan = f->ui.ListView2->count();
         totalSemua = f->ui.Text2->text();
         totalDetailSemua = f->ui.Text1->text();
-        bareD.push_back(timeMs([&] { bareLayarHarian(w); }));
+        bareD.push_back(timeMs([&] { bareHarian(w, " Limit 40"); }));
     }
     fReportDailySales& f = *bukaHarian();
     // Any screen of either list reached: scrolled to a row and painted.
-    const auto layar = [](gui::ListView* lv) {
-        std::vector<double> ms;
-        std::mt19937 acak{11u};
-        const int n = lv->count();
-        for (int i = 0; n > 0 && i < 40; ++i) {
-            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
-            ms.push_back(timeMs([&] {
-                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-                lv->viewport()->repaint();
-            }));
-        }
-        return ms;
-    };
+    const auto layar = [](gui::ListView* lv) { return bench::UkurLayar(lv, lv->count() - 1); };
     const std::vector<double> layarSales = layar(f.ui.ListView1), layarRingkasan = layar(f.ui.ListView2);
     const auto maks = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
     const auto pilih = [&](int mode) {
@@ -454,24 +375,18 @@ int main(int argc, char** argv)
         const auto jeda = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
         for (int i = 0; i < runs; ++i) {
             tutupHarian();
-            auto t0 = Clock::now();
-            bukaMs.push_back(timeMs([&] { bukaHarian(); }));
-            masaBuka.push_back({t0, Clock::now()});
+            bukaMs.push_back(bench::Kasir::ukur(masaBuka, [&] { bukaHarian(); }));
             jeda();
             fReportDailySales& g = fReportDailySales::instance();
             g.ui.Combo1->setCurrentIndex(1);
             g.Combo1_Click();
             g.ui.DTPicker1->setDate(tanggal);
-            t0 = Clock::now();
-            bulanMs.push_back(timeMs([&] {
+            bulanMs.push_back(bench::Kasir::ukur(masaBulan, [&] {
                 g.ui.Command1->click();
                 QApplication::processEvents();
             }));
-            masaBulan.push_back({t0, Clock::now()});
             jeda();
-            t0 = Clock::now();
-            bareMs.push_back(timeMs([&] { bareHarian(w); }));
-            masaBare.push_back({t0, Clock::now()});
+            bareMs.push_back(bench::Kasir::ukur(masaBare, [&] { bareHarian(w); }));
             jeda();
         }
         a.berhenti();

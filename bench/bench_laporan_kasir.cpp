@@ -80,13 +80,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -112,19 +110,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
 
 // Steady-clock time in nanoseconds: the same clock in every process.
 qint64 sekarangNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 constexpr int kBarangKasir = 1000;   // the tills sell and buy products 1..1000
@@ -539,10 +531,7 @@ struct Cari {
 Cari siapkanCarian(db::Connection& c)
 {
     Cari k;
-    const auto teks = [&](const char* sql) {
-        db::Statement st = c.prepare(sql);
-        return st.step() ? st.columnText(0) : QString();
-    };
+    const auto teks = [&](const char* sql) { return bench::teksPertama(c, sql); };
     k.satuPelanggan = teks("Select nm_customer From Customer Where id_customer = 12345");
     k.notaJual = teks("Select no_nota From Sales Where id_sales = (Select max(id_sales) / 2 From Sales)");
     k.notaBeli = teks("Select no_nota From Supply Where id_supply = (Select max(id_supply) / 2 From Supply)");
@@ -559,141 +548,137 @@ Cari siapkanCarian(db::Connection& c)
 
 // ---- the windows, step by step
 
-void laporanPenjualan(Stasiun& s, const Cari& k)
+// The first steps of every list window: opened (its list as the opening
+// fills it), then its list scrolled to the end.
+template <class F>
+F* bukaKeAkhir(Stasiun& s, const char* J, const QString& buka)
 {
-    const char* J = "sales report";
-    const QString desain = QStringLiteral("CetakDaftarPenjualan");
-    auto& rs = rpt::DeBarang().rsDaftarPenjualan;
-    const QString kunci = QStringLiteral("S.id_sales");
-    fReportPenjualanProduk* f = nullptr;
-    s.langkah(J, QStringLiteral("open: every sale listed"), [&] {
-        f = &bukaJendela<fReportPenjualanProduk>();
+    F* f = nullptr;
+    s.langkah(J, buka, [&] {
+        f = &bukaJendela<F>();
         return qint64(f->ui.ListView1->count());
     });
     s.langkah(J, QStringLiteral("end of the list"), [&] { return keAkhir(f->ui.ListView1); });
+    return f;
+}
+
+// A search: the mode picked, the boxes filled by isi, "&Cari!" clicked; the
+// rows listed.
+template <class F>
+qint64 cariDi(F* f, int mode, const std::function<void()>& isi = {})
+{
+    pilihMode(f->ui.Combo1, mode);
+    if (isi) isi();
+    klik(f->ui.Command1);
+    tampak(f);
+    return qint64(f->ui.ListView1->count());
+}
+
+// The first row double-clicked: the lines of its invoice.
+template <class F>
+qint64 rincianPertama(F* f)
+{
+    dobelKlik(f->ui.ListView1, 0);
+    tampak(f);
+    return qint64(f->ui.ListView2->count());
+}
+
+// What tells the sales report and the purchase report apart: they share the
+// report frame and go through the same steps.
+struct LaporanTransaksiLangkah {
+    const char* jendela;
+    QString transaksi;       // "sale" / "purchase", in the step names
+    QString pihak;           // "customer" / "supplier"
+    QString desain;          // the list print
+    QString desainNota;      // the print of one invoice
+    rpt::Recordset* rs;      // the list print's recordset
+    QString kunci;           // the key column of its ranges
+    QString notaCari;        // the invoice number searched for
+    QString satuPihak{};     // one party's full name, searched and printed (none: no such steps)
+    bool rencanaA = false;   // the query plan of the print of the name part "a" shown
+    bool aktifLagi = false;  // the window active again at the end
+};
+
+template <class F>
+void laporanTransaksi(Stasiun& s, const LaporanTransaksiLangkah& l)
+{
+    const char* J = l.jendela;
+    F* f = bukaKeAkhir<F>(s, J, QStringLiteral("open: every %1 listed").arg(l.transaksi));
     const auto cari = [&](int mode, const QString& kata) {
         return [=] {
-            pilihMode(f->ui.Combo1, mode);
-            if (mode == 1 || mode == 2) ketik(f->ui.Text1, kata);
-            if (mode == 3) {
-                f->ui.DTPicker1->setDate(QDate::currentDate().addYears(-1));
-                f->ui.DTPicker2->setDate(QDate::currentDate());
-            }
-            klik(f->ui.Command1);
-            tampak(f);
-            return qint64(f->ui.ListView1->count());
+            return cariDi(f, mode, [&] {
+                if (mode == 1 || mode == 2) ketik(f->ui.Text1, kata);
+                if (mode == 3) {
+                    f->ui.DTPicker1->setDate(QDate::currentDate().addYears(-1));
+                    f->ui.DTPicker2->setDate(QDate::currentDate());
+                }
+            });
         };
     };
-    const auto cetakDaftar = [&] {
-        const qint64 n = cetak(f->ui.Command3, desain);
-        return n;
-    };
+    const auto cetakDaftar = [&] { return cetak(f->ui.Command3, l.desain); };
+    const auto bare = [&](const QVariantList& param, bool rencana) { return Bare{l.rs, l.kunci, param, rencana}; };
     s.langkah(J, QStringLiteral("Tampilkan Semua"), cari(0, {}));
-    s.langkah(J, QStringLiteral("print: every sale"), cetakDaftar, Bare{&rs, kunci, {}});
+    s.langkah(J, QStringLiteral("print: every %1").arg(l.transaksi), cetakDaftar, bare({}, false));
     tutupPratinjau();
-    s.langkah(J, QStringLiteral("customer name \"a\""), cari(1, QStringLiteral("a")));
-    s.langkah(J, QStringLiteral("print: customers \"a\""), cetakDaftar,
-              Bare{&rs, kunci, {QStringLiteral("%a%")}, true});
+    s.langkah(J, QStringLiteral("%1 name \"a\"").arg(l.pihak), cari(1, QStringLiteral("a")));
+    s.langkah(J, QStringLiteral("print: %1s \"a\"").arg(l.pihak), cetakDaftar,
+              bare({QStringLiteral("%a%")}, l.rencanaA));
     tutupPratinjau();
-    s.langkah(J, QStringLiteral("customer name, one customer"), cari(1, k.satuPelanggan));
-    s.langkah(J, QStringLiteral("print: one customer"), cetakDaftar,
-              Bare{&rs, kunci, {QLatin1Char('%') + k.satuPelanggan + QLatin1Char('%')}, true});
-    tutupPratinjau();
-    s.langkah(J, QStringLiteral("invoice number"), cari(2, k.notaJual));
-    s.langkah(J, QStringLiteral("double-click: the sale's lines"), [&] {
-        dobelKlik(f->ui.ListView1, 0);
-        tampak(f);
-        return qint64(f->ui.ListView2->count());
-    });
-    s.langkah(J, QStringLiteral("print: the sale"), [&] { return cetak(f->ui.Command3, QStringLiteral("CetakPenjualanByNota")); });
+    if (!l.satuPihak.isEmpty()) {
+        s.langkah(J, QStringLiteral("%1 name, one %1").arg(l.pihak), cari(1, l.satuPihak));
+        s.langkah(J, QStringLiteral("print: one %1").arg(l.pihak), cetakDaftar,
+                  bare({QLatin1Char('%') + l.satuPihak + QLatin1Char('%')}, true));
+        tutupPratinjau();
+    }
+    s.langkah(J, QStringLiteral("invoice number"), cari(2, l.notaCari));
+    s.langkah(J, QStringLiteral("double-click: the %1's lines").arg(l.transaksi), [&] { return rincianPertama(f); });
+    s.langkah(J, QStringLiteral("print: the %1").arg(l.transaksi), [&] { return cetak(f->ui.Command3, l.desainNota); });
     tutupPratinjau();
     s.langkah(J, QStringLiteral("period: the last year"), cari(3, {}));
     s.langkah(J, QStringLiteral("print: the period"), cetakDaftar,
-              Bare{&rs, kunci,
-                   {Tanggal::DayStart(QDate::currentDate().addYears(-1)), Tanggal::DayEnd(QDate::currentDate())},
-                   true});
+              bare({Tanggal::DayStart(QDate::currentDate().addYears(-1)), Tanggal::DayEnd(QDate::currentDate())}, true));
     tutupPratinjau();
+    if (l.aktifLagi)
+        s.langkah(J, QStringLiteral("back from another window: every %1 listed again").arg(l.transaksi),
+                  [&] { return kembali(*f); });
     tutup(*f);
+}
+
+void laporanPenjualan(Stasiun& s, const Cari& k)
+{
+    laporanTransaksi<fReportPenjualanProduk>(s, {.jendela = "sales report",
+                                                 .transaksi = QStringLiteral("sale"),
+                                                 .pihak = QStringLiteral("customer"),
+                                                 .desain = QStringLiteral("CetakDaftarPenjualan"),
+                                                 .desainNota = QStringLiteral("CetakPenjualanByNota"),
+                                                 .rs = &rpt::DeBarang().rsDaftarPenjualan,
+                                                 .kunci = QStringLiteral("S.id_sales"),
+                                                 .notaCari = k.notaJual,
+                                                 .satuPihak = k.satuPelanggan,
+                                                 .rencanaA = true});
 }
 
 void laporanPembelian(Stasiun& s, const Cari& k)
 {
-    const char* J = "purchase report";
-    const QString desain = QStringLiteral("CetakDaftarPembelian");
-    auto& rs = rpt::DeBarang().rsDaftarPembelian;
-    const QString kunci = QStringLiteral("S1.id_supply");
-    fReportPembelianProduk* f = nullptr;
-    s.langkah(J, QStringLiteral("open: every purchase listed"), [&] {
-        f = &bukaJendela<fReportPembelianProduk>();
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("end of the list"), [&] { return keAkhir(f->ui.ListView1); });
-    const auto cari = [&](int mode, const QString& kata) {
-        return [=] {
-            pilihMode(f->ui.Combo1, mode);
-            if (mode == 1 || mode == 2) ketik(f->ui.Text1, kata);
-            if (mode == 3) {
-                f->ui.DTPicker1->setDate(QDate::currentDate().addYears(-1));
-                f->ui.DTPicker2->setDate(QDate::currentDate());
-            }
-            klik(f->ui.Command1);
-            tampak(f);
-            return qint64(f->ui.ListView1->count());
-        };
-    };
-    const auto cetakDaftar = [&] { return cetak(f->ui.Command3, desain); };
-    s.langkah(J, QStringLiteral("Tampilkan Semua"), cari(0, {}));
-    s.langkah(J, QStringLiteral("print: every purchase"), cetakDaftar, Bare{&rs, kunci, {}});
-    tutupPratinjau();
-    s.langkah(J, QStringLiteral("supplier name \"a\""), cari(1, QStringLiteral("a")));
-    s.langkah(J, QStringLiteral("print: suppliers \"a\""), cetakDaftar, Bare{&rs, kunci, {QStringLiteral("%a%")}});
-    tutupPratinjau();
-    s.langkah(J, QStringLiteral("invoice number"), cari(2, k.notaBeli));
-    s.langkah(J, QStringLiteral("double-click: the purchase's lines"), [&] {
-        dobelKlik(f->ui.ListView1, 0);
-        tampak(f);
-        return qint64(f->ui.ListView2->count());
-    });
-    s.langkah(J, QStringLiteral("print: the purchase"),
-              [&] { return cetak(f->ui.Command3, QStringLiteral("CetakPembelianByNota")); });
-    tutupPratinjau();
-    s.langkah(J, QStringLiteral("period: the last year"), cari(3, {}));
-    s.langkah(J, QStringLiteral("print: the period"), cetakDaftar,
-              Bare{&rs, kunci,
-                   {Tanggal::DayStart(QDate::currentDate().addYears(-1)), Tanggal::DayEnd(QDate::currentDate())},
-                   true});
-    tutupPratinjau();
-    s.langkah(J, QStringLiteral("back from another window: every purchase listed again"), [&] { return kembali(*f); });
-    tutup(*f);
+    laporanTransaksi<fReportPembelianProduk>(s, {.jendela = "purchase report",
+                                                 .transaksi = QStringLiteral("purchase"),
+                                                 .pihak = QStringLiteral("supplier"),
+                                                 .desain = QStringLiteral("CetakDaftarPembelian"),
+                                                 .desainNota = QStringLiteral("CetakPembelianByNota"),
+                                                 .rs = &rpt::DeBarang().rsDaftarPembelian,
+                                                 .kunci = QStringLiteral("S1.id_supply"),
+                                                 .notaCari = k.notaBeli,
+                                                 .aktifLagi = true});
 }
 
 void laporanHutang(Stasiun& s, const Cari& k)
 {
     const char* J = "payables report";
-    fReportHutang* f = nullptr;
-    s.langkah(J, QStringLiteral("open: every unpaid purchase listed"), [&] {
-        f = &bukaJendela<fReportHutang>();
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("end of the list"), [&] { return keAkhir(f->ui.ListView1); });
-    s.langkah(J, QStringLiteral("Tampilkan Semua"), [&] {
-        pilihMode(f->ui.Combo1, 0);
-        klik(f->ui.Command1);
-        tampak(f);
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("supplier name, one supplier"), [&] {
-        pilihMode(f->ui.Combo1, 1);
-        ketik(f->ui.Text1, k.satuSupplier);
-        klik(f->ui.Command1);
-        tampak(f);
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("double-click: the purchase's lines"), [&] {
-        dobelKlik(f->ui.ListView1, 0);
-        tampak(f);
-        return qint64(f->ui.ListView2->count());
-    });
+    fReportHutang* f = bukaKeAkhir<fReportHutang>(s, J, QStringLiteral("open: every unpaid purchase listed"));
+    s.langkah(J, QStringLiteral("Tampilkan Semua"), [&] { return cariDi(f, 0); });
+    s.langkah(J, QStringLiteral("supplier name, one supplier"),
+              [&] { return cariDi(f, 1, [&] { ketik(f->ui.Text1, k.satuSupplier); }); });
+    s.langkah(J, QStringLiteral("double-click: the purchase's lines"), [&] { return rincianPertama(f); });
     tutup(*f);
 }
 
@@ -739,26 +724,10 @@ void daftarPembelian(Stasiun& s)
 void ringkasanHarian(Stasiun& s, const Cari& k)
 {
     const char* J = "daily sales summary";
-    fReportDailySales* f = nullptr;
-    s.langkah(J, QStringLiteral("open: every sale, every line summed"), [&] {
-        f = &bukaJendela<fReportDailySales>();
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("end of the list"), [&] { return keAkhir(f->ui.ListView1); });
-    s.langkah(J, QStringLiteral("a day (the last sale's)"), [&] {
-        pilihMode(f->ui.Combo1, 0);
-        f->ui.DTPicker1->setDate(k.hariTerakhir);
-        klik(f->ui.Command1);
-        tampak(f);
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("a month (of every year)"), [&] {
-        pilihMode(f->ui.Combo1, 1);
-        f->ui.DTPicker1->setDate(k.hariTerakhir);
-        klik(f->ui.Command1);
-        tampak(f);
-        return qint64(f->ui.ListView1->count());
-    });
+    auto* f = bukaKeAkhir<fReportDailySales>(s, J, QStringLiteral("open: every sale, every line summed"));
+    const auto hariTerakhir = [&] { f->ui.DTPicker1->setDate(k.hariTerakhir); };
+    s.langkah(J, QStringLiteral("a day (the last sale's)"), [&] { return cariDi(f, 0, hariTerakhir); });
+    s.langkah(J, QStringLiteral("a month (of every year)"), [&] { return cariDi(f, 1, hariTerakhir); });
     tutup(*f);
 }
 
@@ -768,21 +737,10 @@ void ringkasanHarian(Stasiun& s, const Cari& k)
 template <class F>
 void daftarProduk(Stasiun& s, const char* J, const char* desain, const char* perintah, const Cari& k)
 {
-    F* f = nullptr;
     auto& rs = rpt::DeBarang().byCommand(QString::fromLatin1(perintah));
     const QString kunci = QStringLiteral("Barang.id_barang");
-    s.langkah(J, QStringLiteral("open: every product listed"), [&] {
-        f = &bukaJendela<F>();
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("end of the list"), [&] { return keAkhir(f->ui.ListView1); });
-    s.langkah(J, QStringLiteral("name search"), [&] {
-        pilihMode(f->ui.Combo1, 0);
-        ketik(f->ui.Text1, k.namaProduk);
-        klik(f->ui.Command1);
-        tampak(f);
-        return qint64(f->ui.ListView1->count());
-    });
+    F* f = bukaKeAkhir<F>(s, J, QStringLiteral("open: every product listed"));
+    s.langkah(J, QStringLiteral("name search"), [&] { return cariDi(f, 0, [&] { ketik(f->ui.Text1, k.namaProduk); }); });
     const QString d = QString::fromLatin1(desain);
     s.langkah(J, QStringLiteral("print: the name search"), [&] { return cetak(f->ui.Command3, d); },
               Bare{&rs, kunci, {QLatin1Char('%') + k.namaProduk + QLatin1Char('%')}});
@@ -797,12 +755,7 @@ void daftarProduk(Stasiun& s, const char* J, const char* desain, const char* per
 void produkMaster(Stasiun& s, const Cari& k)
 {
     const char* J = "master-data product list";
-    fBarang* f = nullptr;
-    s.langkah(J, QStringLiteral("open: every product listed"), [&] {
-        f = &bukaJendela<fBarang>();
-        return qint64(f->ui.ListView1->count());
-    });
-    s.langkah(J, QStringLiteral("end of the list"), [&] { return keAkhir(f->ui.ListView1); });
+    fBarang* f = bukaKeAkhir<fBarang>(s, J, QStringLiteral("open: every product listed"));
     s.langkah(J, QStringLiteral("name search (Enter)"), [&] {
         ketik(f->ui.Text1, k.namaProduk);
         QTest::keyClick(f->ui.Text1, Qt::Key_Return);
@@ -980,25 +933,12 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 2) {
-        dir = QString::fromLocal8Bit(argv[2]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
+    const bench::Folder folder(argc > 2 ? argv[2] : nullptr);
+    const QString& dir = folder.path();
 
     // The database: generated once, then kept.
     const auto g0 = Clock::now();
-    if (!QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        bench::SiapkanToko(dir);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPenjualan(c, 1000000);
-    }
-    Home::setDir(dir);
+    bench::BukaAtauBuat(dir, [](db::Connection& c) { bench::IsiPenjualan(c, 1000000); });
     db::Connection c;
     c.open(Home::defaultDatabasePath(), Home::databasePassword());
     if (c.scalar("Select count(*) From Supply") == 0) bench::IsiPembelian(c, 100000);

@@ -20,111 +20,43 @@
 // so the slow generation runs once a size.
 #include "bench/IsiPembelian.h"
 #include "bench/IsiToko.h"
+#include "bench/UkurDaftar.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "core/Setup.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportHutang.h"
 #include "reports/transactions/fReportPembelianProduk.h"
 #include "transactions/fDaftarSupply.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::rssMB;
+using bench::timeMs;
 
-double msSince(Clock::time_point a)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = Clock::now();
-    op();
-    return msSince(a);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Heap in use, in MB (what the program holds, whether or not the allocator
-// has given freed memory back to the system), large blocks the allocator
-// maps on their own included.
+// Heap in use, in millions of bytes (freed memory not given back first).
 double heapMB()
 {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / 1e6;
-}
-
-// Resident memory, in MB.
-double rssMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
+    return bench::heapBytes() / 1e6;
 }
 
 #define KOLOM                                                                                         \
     "Select S1.id_supply, S1.no_nota, S1.tgl_nota, S2.nm_supplier, S1.total_tagihan, S1.sudah_bayar, " \
     "S1.kurang_bayar "
 #define DARI "From Supply S1 Inner Join Supplier S2 On S2.id_supplier = S1.id_supplier "
-
-sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    return h;
-}
-
-// One statement with text values bound, stepped to its end with every field
-// read; the first field of the last row, and the rows in *rows.
-qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai = {}, qint64* rows = nullptr)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-        return 0;
-    }
-    for (size_t i = 0; i < nilai.size(); ++i)
-        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
-    qint64 v = 0, n = 0, bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        v = sqlite3_column_int64(st, 0);
-        for (int c = 1; c < sqlite3_column_count(st); ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-        ++n;
-    }
-    sqlite3_finalize(st);
-    if (rows) *rows = n;
-    return v + (bytes & 0);
-}
 
 // A window of the purchase lists: how it is opened, its list, and the bare
 // statements its first screen stands for, on one opening of the file: a
@@ -159,34 +91,6 @@ F* tampil()
     return w;
 }
 
-// A search of the purchase report as the window once ran it, bare: the list
-// (its test, then its rows) on one opening, the total (its test, then the
-// amount) on another.
-struct Cari {
-    const char* nama;
-    int mode;
-    QString kata;
-    const char* ujiDaftar;
-    const char* daftar;
-    const char* ujiTotal;
-    const char* total;
-};
-
-qint64 bareCari(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const Cari& c,
-                const std::vector<QByteArray>& nilai)
-{
-    qint64 rows = 0;
-    sqlite3* h = tetap ? tetap : openRaw(path, key);
-    if (!c.ujiDaftar || jalankan(h, c.ujiDaftar, nilai) > 0) jalankan(h, c.daftar, nilai, &rows);
-    if (!tetap) {
-        sqlite3_close(h);
-        h = openRaw(path, key);
-    }
-    if (jalankan(h, c.ujiTotal, nilai) > 0) jalankan(h, c.total, nilai);
-    if (!tetap) sqlite3_close(h);
-    return rows;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -201,26 +105,9 @@ int main(int argc, char** argv)
         return gui::Answer::Ok;
     });
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 3) {
-        dir = QString::fromLocal8Bit(argv[3]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
-    double genS = 0;
-    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(dir);
-    } else {
-        const auto g0 = Clock::now();
-        bench::SiapkanToko(dir);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPembelian(c, jumlah);
-        genS = msSince(g0) / 1000;
-    }
+    const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+    const QString& dir = folder.path();
+    const double genS = bench::BukaAtauBuat(dir, [&](db::Connection& c) { bench::IsiPembelian(c, jumlah); });
 
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
@@ -228,22 +115,12 @@ int main(int argc, char** argv)
     const qint64 nHutang = Module1::koneksi.scalar("Select count(*) From Supply Where kurang_bayar <> 0");
     // One supplier's full name, an invoice number from the middle, the
     // period of the last year.
-    QString satuSupplier, nota;
-    {
-        db::Statement st = Module1::koneksi.prepare("Select nm_supplier From Supplier Where id_supplier = 1234");
-        if (st.step()) satuSupplier = st.columnText(0);
-        db::Statement n = Module1::koneksi.prepare("Select no_nota From Supply Where id_supply = ?");
-        n.bind(1, nSupply / 2);
-        if (n.step()) nota = n.columnText(0);
-    }
+    const QString satuSupplier =
+        bench::teksPertama(Module1::koneksi, "Select nm_supplier From Supplier Where id_supplier = 1234");
+    const QString nota =
+        bench::teksPertama(Module1::koneksi, "Select no_nota From Supply Where id_supply = ?", nSupply / 2);
     Module1::TutupKoneksi();
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray key = bench::kunciMentah();
 
     std::printf("database: %lld purchases (%lld unpaid), %.0f MB%s; runs %d\n", nSupply, nHutang,
                 double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
@@ -281,9 +158,7 @@ int main(int argc, char** argv)
         // measured), for the heap the window holds without rows.
         double heapKosong = 0, msKosong = 0;
         {
-            QTemporaryDir kosong;
-            Setup::layOutHome(kosong.path());
-            Home::setDir(kosong.path());
+            const bench::TokoKosong kosong;
             for (int i = 0; i < 2; ++i) {
                 malloc_trim(0);
                 const double h0 = heapMB();
@@ -295,7 +170,6 @@ int main(int argc, char** argv)
                 heapKosong = heapMB() - h0;
                 tutup(w);
             }
-            Home::setDir(dir);
         }
         std::vector<double> bukaMs, bukaBare, bukaBareDaftar;
         double heap = 0, rss = 0;
@@ -312,24 +186,16 @@ int main(int argc, char** argv)
             if (i + 1 < runs) tutup(w);
             for (auto [hitung, ms] : {std::pair{j.hitungTabel, &bukaBare}, std::pair{j.hitungDaftar, &bukaBareDaftar}})
                 ms->push_back(timeMs([&] {
-                    sqlite3* h = openRaw(path, key);
-                    jalankan(h, hitung);
-                    for (const char* sql : j.bare) jalankan(h, sql);
+                    sqlite3* h = bench::bukaMentah(path, key);
+                    bench::jalankan(h, hitung);
+                    for (const char* sql : j.bare) bench::jalankan(h, sql);
                     sqlite3_close(h);
                 }));
         }
         // Any screen of the list reached: scrolled to a row and painted.
-        std::vector<double> layarMs;
         gui::ListView* lv = j.daftar(w);
-        std::mt19937 acak{11u};
         const int n = lv->count();
-        for (int i = 0; n > 0 && i < 40; ++i) {
-            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
-            layarMs.push_back(timeMs([&] {
-                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-                lv->viewport()->repaint();
-            }));
-        }
+        const std::vector<double> layarMs = bench::UkurLayar(lv, n - 1);
         std::printf("%-20s window %7.1f (%5.1f)  bare %7.1f (%4.2f), list's count %7.1f (%4.2f)  heap %6.0f (%4.1f)  "
                     "resident +%4.0f  screen %5.1f (%5.1f)  %7d  %s\n",
                     j.nama, median(bukaMs), msKosong, median(bukaBare), median(bukaMs) / median(bukaBare),
@@ -341,7 +207,7 @@ int main(int argc, char** argv)
     }
 
     // ---- the purchase report's searches
-    const std::vector<Cari> cari{
+    const std::vector<bench::CariBare> cari{
         {"Tampilkan Semua", 0, QString(), nullptr, KOLOM DARI "Order By S1.id_supply",
          "Select Exists (Select 1 From Supply)", "Select Sum(total_tagihan) From Supply"},
         {"supplier, one full name", 1, satuSupplier, "Select count(*) From Supplier Where nm_supplier Like ?",
@@ -364,8 +230,8 @@ int main(int argc, char** argv)
     fReportPembelianProduk& f = *tampil<fReportPembelianProduk>();
     std::printf("runs %d; medians in ms               window     bare  bare open  window/bare   rows  count, total\n",
                 runs);
-    sqlite3* tetap = openRaw(path, key);
-    for (const Cari& c : cari) {
+    sqlite3* tetap = bench::bukaMentah(path, key);
+    for (const bench::CariBare& c : cari) {
         std::vector<QByteArray> nilai;
         if (c.mode == 1) nilai = {(QLatin1Char('%') + c.kata + QLatin1Char('%')).toUtf8()};
         if (c.mode == 2) nilai = {c.kata.toUtf8()};
@@ -384,8 +250,8 @@ int main(int argc, char** argv)
                 f.ui.Command1->click();
                 QApplication::processEvents();
             }));
-            b.push_back(timeMs([&] { rows = bareCari(nullptr, path, key, c, nilai); }));
-            w.push_back(timeMs([&] { bareCari(tetap, path, key, c, nilai); }));
+            b.push_back(timeMs([&] { rows = bench::jalankanCari(nullptr, path, key, c, nilai); }));
+            w.push_back(timeMs([&] { bench::jalankanCari(tetap, path, key, c, nilai); }));
             ratio.push_back(win.back() / b.back());
         }
         if (rows != f.ui.ListView1->count())

@@ -28,11 +28,11 @@
 // searches only (for the smaller sizes).
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
+#include "bench/Kasir.h"
+#include "bench/UkurDaftar.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "core/Setup.h"
-#include "platform/db/KeyCache.h"
 #include "platform/report/DataReport.h"
 #include "platform/report/DeBarang.h"
 #include "platform/report/Pagination.h"
@@ -41,128 +41,38 @@
 #include "platform/ui/MsgBox.h"
 #include "reports/transactions/fReportPenjualanProduk.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::rssMB;
+using bench::timeMs;
 
-double msSince(Clock::time_point a)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = Clock::now();
-    op();
-    return msSince(a);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Heap in use, in MB (what the program holds, whether or not the allocator
-// has given freed memory back to the system), large blocks the allocator
-// maps on their own included.
+// Heap in use, in millions of bytes (freed memory not given back first).
 double heapMB()
 {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / 1e6;
+    return bench::heapBytes() / 1e6;
 }
 
-// Resident memory, in MB.
-double rssMB()
+// The values a search binds: the name part within %...% or the invoice number.
+std::vector<QByteArray> nilaiCari(const bench::CariBare& c)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
-sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
-}
-
-// One statement with text values bound: stepped to its end with every field
-// read; the first field of the last row.
-qint64 jalankan(sqlite3* h, const char* sql, const std::vector<QByteArray>& nilai)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-        return 0;
-    }
-    for (size_t i = 0; i < nilai.size(); ++i)
-        sqlite3_bind_text(st, int(i + 1), nilai[i].constData(), int(nilai[i].size()), SQLITE_TRANSIENT);
-    qint64 v = 0, bytes = 0;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        v = sqlite3_column_int64(st, 0);
-        for (int c = 1; c < sqlite3_column_count(st); ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-    }
-    if (rc != SQLITE_DONE) std::fprintf(stderr, "step: %s\n", sqlite3_errmsg(h));
-    sqlite3_finalize(st);
-    return v + (bytes & 0);
-}
-
-// A search as the window runs it, bare: the list (count, then rows) on one
-// opening, the total (count, then sum) on another.
-struct Cari {
-    const char* nama;
-    int mode;
-    QString kata;
-    const char* ujiDaftar;
-    const char* daftar;
-    const char* ujiTotal;
-    const char* total;
-};
-
-void bare(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const Cari& c)
-{
-    const std::vector<QByteArray> nilai = c.mode == 0 ? std::vector<QByteArray>{}
-                                                      : std::vector<QByteArray>{
-                                                            (c.mode == 1 ? QLatin1Char('%') + c.kata + QLatin1Char('%')
-                                                                         : c.kata)
-                                                                .toUtf8()};
-    sqlite3* h = tetap ? tetap : openRaw(path, key);
-    if (jalankan(h, c.ujiDaftar, nilai) > 0) jalankan(h, c.daftar, nilai);
-    if (!tetap) {
-        sqlite3_close(h);
-        h = openRaw(path, key);
-    }
-    if (jalankan(h, c.ujiTotal, nilai) > 0) jalankan(h, c.total, nilai);
-    if (!tetap) sqlite3_close(h);
+    if (c.mode == 0) return {};
+    return {(c.mode == 1 ? QLatin1Char('%') + c.kata + QLatin1Char('%') : c.kata).toUtf8()};
 }
 
 #define KOLOM                                                                                           \
@@ -175,79 +85,6 @@ void bare(sqlite3* tetap, const QByteArray& path, const QByteArray& key, const C
 // A name part that most customers share: every sale read in key order, each
 // joined to its customer by key.
 #define DARI_PENJUALAN "From Sales S Cross Join Customer C On C.id_customer = S.id_customer Where C.nm_customer Like ?"
-
-// A till: a sale of 5 lines every 20 ms, each in one transaction, timed from
-// BEGIN IMMEDIATE to COMMIT.
-struct Kasir {
-    std::atomic<bool> jalan{true};
-    std::vector<double> simpan;
-    std::vector<Clock::time_point> mulai;   // when each save began
-    int gagal = 0;
-    QString pesanGagal;
-
-    void operator()(QByteArray path, QByteArray key, int nomor)
-    {
-        sqlite3* h = openRaw(path, key);
-        sqlite3_stmt* jual = nullptr;
-        sqlite3_stmt* rinci = nullptr;
-        sqlite3_stmt* stok = nullptr;
-        sqlite3_prepare_v2(h,
-                           "Insert Into Sales (no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
-                           "Values (?, '2026-01-01 10:00:00', 1, 5000, 5000)",
-                           -1, &jual, nullptr);
-        sqlite3_prepare_v2(h,
-                           "Insert Into Detail_Sales (id_sales, id_barang, cacah_jual, harga_satuan, total_harga) "
-                           "Values (?, ?, 1, 1000, 1000)",
-                           -1, &rinci, nullptr);
-        sqlite3_prepare_v2(h, "Update Barang Set stok = stok - 1 Where id_barang = ?", -1, &stok, nullptr);
-        std::mt19937 r{unsigned(nomor)};
-        int urut = 0;
-        while (jalan) {
-            const QByteArray nota = QStringLiteral("K%1-%2").arg(nomor).arg(++urut).toUtf8();
-            const auto a = Clock::now();
-            bool ok = exec(h, "BEGIN IMMEDIATE");
-            if (ok) {
-                sqlite3_bind_text(jual, 1, nota.constData(), int(nota.size()), SQLITE_TRANSIENT);
-                ok = step(jual);
-                const qint64 id = sqlite3_last_insert_rowid(h);
-                for (int i = 0; ok && i < 5; ++i) {
-                    sqlite3_bind_int64(rinci, 1, id);
-                    sqlite3_bind_int64(rinci, 2, 1 + qint64(r() % 1000));
-                    ok = step(rinci);
-                }
-                for (int i = 0; ok && i < 5; ++i) {
-                    sqlite3_bind_int64(stok, 1, 1 + qint64(r() % 1000));
-                    ok = step(stok);
-                }
-                ok = ok && exec(h, "COMMIT");
-                if (!ok) exec(h, "ROLLBACK");
-            }
-            const double ms = msSince(a);
-            if (!ok) {
-                ++gagal;
-                pesanGagal = QString::fromUtf8(sqlite3_errmsg(h));
-            }
-            simpan.push_back(ms);
-            mulai.push_back(a);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        sqlite3_finalize(jual);
-        sqlite3_finalize(rinci);
-        sqlite3_finalize(stok);
-        sqlite3_close(h);
-    }
-
-    static bool exec(sqlite3* h, const char* sql)
-    {
-        return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    static bool step(sqlite3_stmt* st)
-    {
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        return rc == SQLITE_DONE;
-    }
-};
 
 }  // namespace
 
@@ -264,26 +101,9 @@ int main(int argc, char** argv)
         return gui::Answer::Ok;
     });
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 3) {
-        dir = QString::fromLocal8Bit(argv[3]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
-    double genS = 0;
-    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(dir);
-    } else {
-        const auto g0 = Clock::now();
-        bench::SiapkanToko(dir);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        bench::IsiPenjualan(c, jumlahNota);
-        genS = msSince(g0) / 1000;
-    }
+    const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+    const QString& dir = folder.path();
+    const double genS = bench::BukaAtauBuat(dir, [&](db::Connection& c) { bench::IsiPenjualan(c, jumlahNota); });
 
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     Module1::BukaKoneksi();   // the first opening derives and keeps the raw key, as in the program
@@ -294,24 +114,13 @@ int main(int argc, char** argv)
     }
     const qint64 nSales = Module1::koneksi.scalar("Select count(*) From Sales");
     // One customer's full name, and an invoice number from the middle.
-    QString satuPelanggan, nota;
-    {
-        db::Statement st = Module1::koneksi.prepare("Select nm_customer From Customer Where id_customer = 12345");
-        if (st.step()) satuPelanggan = st.columnText(0);
-        db::Statement n = Module1::koneksi.prepare("Select no_nota From Sales Where id_sales = ?");
-        n.bind(1, nSales / 2);
-        if (n.step()) nota = n.columnText(0);
-    }
+    const QString satuPelanggan =
+        bench::teksPertama(Module1::koneksi, "Select nm_customer From Customer Where id_customer = 12345");
+    const QString nota = bench::teksPertama(Module1::koneksi, "Select no_nota From Sales Where id_sales = ?", nSales / 2);
     Module1::TutupKoneksi();
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray key = bench::kunciMentah();
 
-    const std::vector<Cari> cari{
+    const std::vector<bench::CariBare> cari{
         {"Tampilkan Semua", 0, QString(), "Select count(*) From Sales", DAFTAR "Order By S.id_sales",
          "Select count(*) From Sales", "Select Sum(total_harga) From Sales"},
         {"customer \"Budi Santoso\"", 1, QStringLiteral("Budi Santoso"),
@@ -345,9 +154,7 @@ int main(int argc, char** argv)
     fReportPenjualanProduk* f = nullptr;
     double heapKosong = 0;
     {
-        QTemporaryDir kosong;
-        Setup::layOutHome(kosong.path());
-        Home::setDir(kosong.path());
+        const bench::TokoKosong kosong;
         for (int i = 0; i < 2; ++i) {
             malloc_trim(0);
             const double h0 = heapMB();
@@ -355,7 +162,6 @@ int main(int argc, char** argv)
             heapKosong = heapMB() - h0;
             tutupJendela(f);
         }
-        Home::setDir(dir);
     }
     // Opened on the sales, to the first screen painted, beside the bare
     // count, total and one screen of rows (one opening); runs alternate.
@@ -369,27 +175,15 @@ int main(int argc, char** argv)
         rssDaftar = rssMB() - r0;
         if (i + 1 < runs) tutupJendela(f);
         bukaBare.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
-            jalankan(h, "Select count(*) From Sales", {});
-            jalankan(h, "Select Sum(total_harga) From Sales", {});
-            jalankan(h, DAFTAR "Order By S.id_sales Limit 40", {});
+            sqlite3* h = bench::bukaMentah(path, key);
+            bench::jalankan(h, "Select count(*) From Sales", {});
+            bench::jalankan(h, "Select Sum(total_harga) From Sales", {});
+            bench::jalankan(h, DAFTAR "Order By S.id_sales Limit 40", {});
             sqlite3_close(h);
         }));
     }
     // Any screen of the list reached: scrolled to a row and painted.
-    std::vector<double> layarMs;
-    {
-        gui::ListView* lv = f->ui.ListView1;
-        std::mt19937 acak{11u};
-        const int n = lv->count();
-        for (int i = 0; n > 0 && i < 40; ++i) {
-            const int r = i == 0 ? n - 1 : int(acak() % unsigned(n));
-            layarMs.push_back(timeMs([&] {
-                lv->scrollTo(lv->listModel()->index(r, 0), QAbstractItemView::PositionAtTop);
-                lv->viewport()->repaint();
-            }));
-        }
-    }
+    const std::vector<double> layarMs = bench::UkurLayar(f->ui.ListView1, f->ui.ListView1->count() - 1);
 
     std::printf("database: %lld sales, %.0f MB%s\n", nSales, double(QFile(Home::defaultDatabasePath()).size()) / 1e6,
                 genS > 0 ? qPrintable(QStringLiteral(" (generated in %1 s)").arg(genS, 0, 'f', 1)) : "");
@@ -404,8 +198,8 @@ int main(int argc, char** argv)
     std::printf("runs %d; medians in ms               window    bare      bare open  window/bare  rows  total\n",
                 runs);
 
-    sqlite3* tetap = openRaw(path, key);
-    for (const Cari& c : cari) {
+    sqlite3* tetap = bench::bukaMentah(path, key);
+    for (const bench::CariBare& c : cari) {
         std::vector<double> win, b, w, ratio;
         for (int i = 0; i < runs; ++i) {
             f->ui.Combo1->setCurrentIndex(c.mode);
@@ -415,8 +209,8 @@ int main(int argc, char** argv)
                 f->ui.Command1->click();
                 QApplication::processEvents();
             }));
-            b.push_back(timeMs([&] { bare(nullptr, path, key, c); }));
-            w.push_back(timeMs([&] { bare(tetap, path, key, c); }));
+            b.push_back(timeMs([&] { bench::jalankanCari(nullptr, path, key, c, nilaiCari(c)); }));
+            w.push_back(timeMs([&] { bench::jalankanCari(tetap, path, key, c, nilaiCari(c)); }));
             ratio.push_back(win.back() / b.back());
         }
         std::printf("%-36s %8.1f %8.1f %10.1f %10.2f %7d  %s\n", c.nama, median(win), median(b), median(w),
@@ -569,49 +363,40 @@ int main(int argc, char** argv)
 
     // ---- two tills storing sales while the million sales are listed and printed
     {
-        Kasir a, b;
-        std::thread ta(std::ref(a), path, key, 1);
-        std::thread tb(std::ref(b), path, key, 2);
+        bench::Kasir a(path, key, 1), b(path, key, 2);
         // First the tills alone, for their own longest save.
         const Clock::time_point sendiri0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(4000));
         const Clock::time_point sendiri1 = Clock::now();
         std::vector<double> daftarMs, cetakMs, satuMs, pelangganMs;
-        std::vector<std::pair<Clock::time_point, Clock::time_point>> masaDaftar, masaCetak, masaSatu, masaPelanggan;
+        std::vector<bench::Kasir::Masa> masaDaftar, masaCetak, masaSatu, masaPelanggan;
         for (int i = 0; i < runs; ++i) {
             // The customer name "a" (most sales).
             f->ui.Combo1->setCurrentIndex(1);
             f->Combo1_Click();
             f->ui.Text1->setText(QStringLiteral("a"));
-            auto p0 = Clock::now();
-            pelangganMs.push_back(timeMs([&] {
+            pelangganMs.push_back(bench::Kasir::ukur(masaPelanggan, [&] {
                 f->ui.Command1->click();
                 QApplication::processEvents();
             }));
-            masaPelanggan.push_back({p0, Clock::now()});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             f->ui.Combo1->setCurrentIndex(0);
             f->Combo1_Click();
-            auto t0 = Clock::now();
-            daftarMs.push_back(timeMs([&] {
+            daftarMs.push_back(bench::Kasir::ukur(masaDaftar, [&] {
                 f->ui.Command1->click();
                 QApplication::processEvents();
             }));
-            masaDaftar.push_back({t0, Clock::now()});
             // A pause, so the saves begun during the list end before the print starts.
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            t0 = Clock::now();
-            cetakMs.push_back(timeMs([&] {
+            cetakMs.push_back(bench::Kasir::ukur(masaCetak, [&] {
                 f->ui.Command3->click();
                 QApplication::processEvents();
             }));
-            masaCetak.push_back({t0, Clock::now()});
             rpt::CloseAllPreviews();
             QApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             // For comparison: the print's rows read by one statement.
-            t0 = Clock::now();
-            satuMs.push_back(timeMs([&] {
+            satuMs.push_back(bench::Kasir::ukur(masaSatu, [&] {
                 auto& rs = rpt::DeBarang().rsDaftarPenjualan;
                 Module1::BukaKoneksi();
                 rs.open(Module1::koneksi,
@@ -619,30 +404,23 @@ int main(int argc, char** argv)
                 rs.close();
                 Module1::TutupKoneksi();
             }));
-            masaSatu.push_back({t0, Clock::now()});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        a.jalan = false;
-        b.jalan = false;
-        ta.join();
-        tb.join();
-        std::vector<double> semua = a.simpan;
-        semua.insert(semua.end(), b.simpan.begin(), b.simpan.end());
+        a.berhenti();
+        b.berhenti();
+        std::vector<double> semua = a.simpan();
+        semua.insert(semua.end(), b.simpan().begin(), b.simpan().end());
         const double maks = *std::max_element(semua.begin(), semua.end());
         std::printf("two tills while the report lists and prints every sale (%d times each):\n", runs);
-        std::printf("  sales stored %zu, failed %d%s\n", semua.size(), a.gagal + b.gagal,
-                    a.gagal + b.gagal ? qPrintable(QStringLiteral(" (") + a.pesanGagal + b.pesanGagal + QLatin1Char(')'))
-                                      : "");
+        std::printf("  sales stored %zu, failed %d%s\n", semua.size(), a.gagal() + b.gagal(),
+                    a.gagal() + b.gagal()
+                        ? qPrintable(QStringLiteral(" (") + a.pesanGagal() + b.pesanGagal() + QLatin1Char(')'))
+                        : "");
         std::printf("  a save: median %.1f ms, longest %.1f ms\n", median(semua), maks);
         // The longest save begun while the list was read, and while the print read.
-        const auto terlama = [&](const std::vector<std::pair<Clock::time_point, Clock::time_point>>& masa) {
-            double m = 0;
-            for (const Kasir* k : {&a, &b})
-                for (size_t i = 0; i < k->mulai.size(); ++i)
-                    for (const auto& [awal, akhir] : masa)
-                        if (k->mulai[i] >= awal && k->mulai[i] <= akhir) m = std::max(m, k->simpan[i]);
-            return m;
+        const auto terlama = [&](const std::vector<bench::Kasir::Masa>& masa) {
+            return bench::Kasir::terlama({&a, &b}, masa);
         };
         std::printf("  longest save begun with the tills alone %.1f ms, while listing %.1f ms, while printing %.1f ms\n",
                     terlama({{sendiri0, sendiri1}}), terlama(masaDaftar), terlama(masaCetak));
@@ -654,12 +432,7 @@ int main(int argc, char** argv)
                     median(satuMs), terlama(masaSatu));
 
         // The tills' sales out again, so the kept database stays as generated.
-        sqlite3* h = openRaw(path, key);
-        Kasir::exec(h, "BEGIN IMMEDIATE");
-        Kasir::exec(h, "Delete From Detail_Sales Where id_sales In (Select id_sales From Sales Where no_nota Glob 'K[12]-*')");
-        Kasir::exec(h, "Delete From Sales Where no_nota Glob 'K[12]-*'");
-        Kasir::exec(h, "COMMIT");
-        sqlite3_close(h);
+        bench::Kasir::hapusJualan(path, key);
     }
     f->unload();
     return 0;

@@ -23,7 +23,6 @@
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Setup.h"
-#include "platform/db/KeyCache.h"
 #include "platform/report/DataReport.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
@@ -45,35 +44,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = std::chrono::steady_clock::now();
-    op();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Resident memory of this process in kB.
-long rssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
+using bench::median;
+using bench::timeMs;
 
 qint64 bare(sqlite3* h, const QByteArray& sql)
 {
@@ -160,16 +137,7 @@ int main(int argc, char** argv)
         bench::CetakJudulBuka();
         for (const bench::JendelaDaftar& j : buka) bench::CetakBuka(j, bench::UkurBuka(j, runs, kosong.path()));
     }
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
+    sqlite3* h = bench::bukaMentah(path, bench::kunciMentah());
 
     std::vector<Jendela> semua = {
         jendela<fReportDataBarang>("fReportDataBarang", "CetakDaftarProduk", ""),
@@ -220,7 +188,7 @@ int main(int argc, char** argv)
     for (Jendela& j : semua) {
         gui::Form::setActiveForm(j.form);
         QApplication::processEvents();
-        const long rss0 = rssKb();
+        const double rss0 = bench::rssMB();
         rpt::DataReport& r = rpt::Report(QString::fromLatin1(j.desain));
         const double pertama = timeMs([&] {
             j.cetak->click();
@@ -239,7 +207,7 @@ int main(int argc, char** argv)
         }
         const double maks = halaman.empty() ? 0 : *std::max_element(halaman.begin(), halaman.end());
         std::printf("%-24s %7d %10.1f %12.2f %12.2f %10.1f\n", j.desain, p ? p->pageCount() : 0, pertama,
-                    halaman.empty() ? 0 : median(halaman), maks, (rssKb() - rss0) / 1024.0);
+                    halaman.empty() ? 0 : median(halaman), maks, bench::rssMB() - rss0);
         r.closePreview();
         QApplication::processEvents();
     }

@@ -16,11 +16,11 @@
 //   bench_pembelian [runs]
 #include "bench/IsiPembelian.h"
 #include "bench/IsiToko.h"
+#include "bench/Ukur.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "platform/db/Database.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "transactions/fDaftarSupply.h"
@@ -35,25 +35,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <set>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point a)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 constexpr int kBaris = 20;
 
@@ -74,15 +64,6 @@ void kirimKunci(QWidget* w, Qt::Key k)
 {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
-}
-
-sqlite3* bukaMentah(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
 }
 
 void cek(int rc, sqlite3* h, int want)
@@ -198,13 +179,7 @@ int main(int argc, char** argv)
     const qint64 jumlahBarang = Module1::koneksi.scalar("Select count(*) From Barang");
     const qint64 jumlahBaris = Module1::koneksi.scalar("Select count(*) From Detail_Supply");
     Module1::TutupKoneksi();
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray key = bench::kunciMentah();
 
     fSupply& f = fSupply::instance();
     f.showStandalone();   // at its design size, as the menu opens it
@@ -212,7 +187,7 @@ int main(int argc, char** argv)
 
     std::mt19937_64 r(7);
     std::vector<double> jendela, digambar, mentah, hangat, rasio, rasioGambar;
-    sqlite3* terbuka = bukaMentah(path, key);
+    sqlite3* terbuka = bench::bukaMentah(path, key);
     int salah = 0;
     for (int i = 0; i < runs; ++i) {
         isiJendela(f, QStringLiteral("BJ-%1").arg(i), pilihBaris(r, jumlahBarang));
@@ -226,7 +201,7 @@ int main(int argc, char** argv)
 
         const auto baris = pilihBaris(r, jumlahBarang);
         auto a = Clock::now();
-        sqlite3* h = bukaMentah(path, key);
+        sqlite3* h = bench::bukaMentah(path, key);
         simpanMentah(h, QByteArray("BM-") + QByteArray::number(i), baris);
         sqlite3_close(h);
         mentah.push_back(msSince(a));

@@ -17,59 +17,30 @@
 // A folder that already holds a filled database is used as it is (and kept).
 #include "bench/IsiPenjualan.h"
 #include "bench/IsiToko.h"
+#include "bench/Ukur.h"
 #include "core/Angka.h"
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Printer.h"
 #include "transactions/fSales.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = Clock::now();
-    op();
-    return msBetween(a, Clock::now());
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(h, 30000);
-    return h;
-}
+using bench::Clock;
+using bench::median;
+using bench::msBetween;
+using bench::timeMs;
 
 void run(sqlite3* h, const char* sql)
 {
@@ -185,45 +156,23 @@ int main(int argc, char** argv)
     const int jumlahNota = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000000;
     Pesan::InstallErrorReporter();
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString dir;
-    if (argc > 3) {
-        dir = QString::fromLocal8Bit(argv[3]);
-        QDir().mkpath(dir);
-    } else {
-        tmp = std::make_unique<QTemporaryDir>();
-        dir = tmp->path();
-    }
-    double genS = 0;
+    const bench::Folder folder(argc > 3 ? argv[3] : nullptr);
+    const QString& dir = folder.path();
     long long barisDetail = 0;
-    if (QFile::exists(dir + QStringLiteral("/sarvel.db"))) {
-        Home::setDir(dir);
-    } else {
-        const auto g0 = Clock::now();
-        bench::SiapkanToko(dir);
-        db::Connection c;
-        c.open(Home::defaultDatabasePath(), Home::databasePassword());
-        barisDetail = bench::IsiPenjualan(c, jumlahNota);
-        genS = msBetween(g0, Clock::now()) / 1000;
-    }
+    const double genS =
+        bench::BukaAtauBuat(dir, [&](db::Connection& c) { barisDetail = bench::IsiPenjualan(c, jumlahNota); });
 
     const QByteArray path = QFile::encodeName(Home::defaultDatabasePath());
     Module1::BukaKoneksi();   // derives and keeps the raw key, as the program's first opening does
     const qint64 nSales = Module1::koneksi.scalar("Select max(id_sales) From Sales");
     Module1::TutupKoneksi();
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray key = bench::kunciMentah();
 
     // Products with stock enough for every run, 20 for the sale and one for
     // the single line.
     std::vector<Produk> produk;
     {
-        sqlite3* h = openRaw(path, key);
+        sqlite3* h = bench::bukaMentah(path, key);
         Stmt s(h, "Select id_barang, nm_barang, harga_jual, stok From Barang b Where stok >= 1000 "
                   "And Exists (Select 1 From Kategori k Where k.id_kategori = b.id_kategori) "
                   "And Exists (Select 1 From Satuan t Where t.id_satuan = b.id_satuan) "
@@ -263,7 +212,7 @@ int main(int argc, char** argv)
     // ---- opening
     std::vector<double> winBuka, bareBuka, warmBuka, ratioBuka;
     QString nomor;
-    sqlite3* warm = openRaw(path, key);
+    sqlite3* warm = bench::bukaMentah(path, key);
     for (int i = 0; i < runs; ++i) {
         winBuka.push_back(timeMs([&] {
             fSales& f = fSales::instance();
@@ -274,7 +223,7 @@ int main(int argc, char** argv)
         fSales::instance().discard();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bareBuka.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
+            sqlite3* h = bench::bukaMentah(path, key);
             nomorBare(h);
             sqlite3_close(h);
         }));
@@ -301,7 +250,7 @@ int main(int argc, char** argv)
         f.ListView1_ItemClick(0);
         f.Command3_Click();
         bareBaris.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
+            sqlite3* h = bench::bukaMentah(path, key);
             barisBare(h, satu.id);
             sqlite3_close(h);
         }));
@@ -333,7 +282,7 @@ int main(int argc, char** argv)
         const QByteArray nota = usul.toUtf8();
         const QByteArray nota2 = (usul.left(8) + QString::number(usul.mid(8).toLongLong() + 1)).toUtf8();
         bareSimpan.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
+            sqlite3* h = bench::bukaMentah(path, key);
             simpanBare(h, dua20, nota);
             sqlite3_close(h);
         }));

@@ -28,7 +28,6 @@
 #include "masterdata/fHarga.h"
 #include "masterdata/fStokAwal.h"
 #include "masterdata/fBarang.h"
-#include "platform/db/KeyCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 
@@ -39,30 +38,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point a)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-}
-
-double timeMs(const std::function<void()>& op)
-{
-    const auto a = std::chrono::steady_clock::now();
-    op();
-    return msSince(a);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
+using bench::timeMs;
 
 const char* const kDaftar =
     "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan From Barang B, Kategori K, Satuan S"
@@ -91,14 +73,6 @@ qint64 bare(sqlite3* h, const char* sql, const QByteArray& pola)
     sqlite3_finalize(st);
     if (bytes == 0) std::fprintf(stderr, "nothing read\n");
     return rows;
-}
-
-sqlite3* openRaw(const QByteArray& path, const QByteArray& key)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    return h;
 }
 
 void enter(QWidget* w)
@@ -157,13 +131,7 @@ int main(int argc, char** argv)
         for (const bench::JendelaDaftar& j : buka) bench::CetakBuka(j, bench::UkurBuka(j, runs, kosong.path()));
         std::printf("\n");
     }
-    QByteArray salt;
-    {
-        QFile f(Home::defaultDatabasePath());
-        f.open(QIODevice::ReadOnly);
-        salt = f.read(16);
-    }
-    const QByteArray key = db::KeyCache::rawKey(salt, Home::databasePassword());
+    const QByteArray key = bench::kunciMentah();
     const QByteArray kata = bench::KataCari(0).toUtf8();
     const QByteArray pola = "%" + kata + "%";
 
@@ -176,14 +144,14 @@ int main(int argc, char** argv)
     std::vector<double> winList, winCari, bareList, bareCari, warmList, warmCari, ratioList, ratioCari;
     qint64 n1 = 0, n2 = 0;
     int ketemu = 0;
-    sqlite3* warm = openRaw(path, key);
+    sqlite3* warm = bench::bukaMentah(path, key);
     for (int i = 0; i < runs; ++i) {
         winList.push_back(timeMs([&] {
             f.ui.Command3->click();
             QApplication::processEvents();
         }));
         bareList.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
+            sqlite3* h = bench::bukaMentah(path, key);
             n1 = bare(h, kDaftar, {});
             sqlite3_close(h);
         }));
@@ -195,7 +163,7 @@ int main(int argc, char** argv)
         }));
         ketemu = f.ui.ListView1->count();
         bareCari.push_back(timeMs([&] {
-            sqlite3* h = openRaw(path, key);
+            sqlite3* h = bench::bukaMentah(path, key);
             n2 = bare(h, kCari, pola);
             sqlite3_close(h);
         }));
