@@ -357,14 +357,7 @@ private Q_SLOTS:
             fReportHutang* f = buka(fx);
             QVERIFY(f);
             QCOMPARE(f->ui.ListView1->count(), 15000);
-            fx.closeDb();
-            QFile file(fx.dbPath());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            for (qint64 at = file.size() * 3 / 10; at < file.size() * 7 / 10; at += 1024) {
-                file.seek(at + 100);
-                file.write(QByteArray(16, 'Z'));
-            }
-            file.close();
+            fx.damageDb();
             pilihMode(f->ui.Combo1, 0);
             QTest::mouseClick(f->ui.Command1, Qt::LeftButton);
             QCOMPARE(fx.messages.size(), size_t(1));

@@ -386,14 +386,7 @@ private Q_SLOTS:
             banyakPembelian(fx, toko.sumber, 100, 30000);
             fReportPembelianProduk& f = bukaLaporan(fx);
             QCOMPARE(f.ui.Label8->text(), labelJumlah(30003));
-            fx.closeDb();
-            QFile file(fx.dbPath());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            for (qint64 at = file.size() * 3 / 10; at < file.size() * 7 / 10; at += 1024) {
-                file.seek(at + 100);
-                file.write(QByteArray(16, 'Z'));
-            }
-            file.close();
+            fx.damageDb();
             pilihMode(f.ui.Combo1, mode);
             f.ui.DTPicker1->setDate(QDate(2024, 5, 1));
             cari(f);

@@ -352,14 +352,7 @@ private Q_SLOTS:
             banyakPenjualan(fx, toko.ani, 100, 30000);
             fReportPenjualanProduk& f = bukaPenjualan(fx);
             QCOMPARE(f.ui.Label8->text(), labelJumlah(30004));
-            fx.closeDb();
-            QFile file(fx.dbPath());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            for (qint64 at = file.size() * 3 / 10; at < file.size() * 7 / 10; at += 1024) {
-                file.seek(at + 100);
-                file.write(QByteArray(16, 'Z'));
-            }
-            file.close();
+            fx.damageDb();
             pilihMode(f.ui.Combo1, 0);
             cari(f);
             QCOMPARE(fx.messages.size(), size_t(1));

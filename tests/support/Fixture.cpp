@@ -123,6 +123,17 @@ void Fixture::closeDb()
     db_.reset();
 }
 
+void Fixture::damageDb()
+{
+    closeDb();
+    QFile file(dbPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    for (qint64 at = file.size() * 3 / 10; at < file.size() * 7 / 10; at += 1024) {
+        file.seek(at + 100);
+        file.write(QByteArray(16, 'Z'));
+    }
+}
+
 qint64 Fixture::count(const QString& table, const QString& where)
 {
     const QByteArray sql = ("Select count(*) From " + table + (where.isEmpty() ? QString() : " Where " + where)).toUtf8();

@@ -34,6 +34,10 @@ public:
     // for reading back what the windows stored).
     db::Connection& db();
     void closeDb();
+    // Closes the test's connection and damages the database file's middle
+    // pages (16 bytes every KiB over 30% to 70% of the file): reads that
+    // reach them fail with "database disk image is malformed".
+    void damageDb();
     qint64 count(const QString& table, const QString& where = QString());
     // Writes db.txt as given, byte for byte.
     void writeDbTxt(const QByteArray& content);
