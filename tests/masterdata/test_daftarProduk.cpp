@@ -149,12 +149,9 @@ private Q_SLOTS:
             QApplication::processEvents();
             gui::ListView* lv = j.daftar();
             QCOMPARE(lv->count(), 600);
-            fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+            fx.moveDbAway();
             // Rows no screen has shown yet (the product window's list stands at its end).
-            lv->scrollTo(lv->listModel()->index(300, 0), QAbstractItemView::PositionAtTop);
-            lv->viewport()->repaint();
-            lv->viewport()->repaint();
-            QApplication::processEvents();
+            test::drawRows(lv, 300);
             QCOMPARE(fx.messages.size(), size_t(1));
             QVERIFY2(fx.lastMessage().startsWith(QStringLiteral("File Database tidak ditemukan di ")),
                      qPrintable(fx.lastMessage()));

@@ -421,11 +421,9 @@ private Q_SLOTS:
         QApplication::processEvents();
         if (daftar != 0) {
             QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 1.803.000,-"));
-            fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+            fx.moveDbAway();
             gui::ListView* lv = daftar == 1 ? ui.ListView1 : ui.ListView2;
-            lv->scrollToBottom();
-            lv->viewport()->repaint();
-            QApplication::processEvents();
+            drawRows(lv);
         }
         QCOMPARE(fx.messages.size(), size_t(1));
         QVERIFY2(fx.messages[0].text.startsWith(pesan), qPrintable(fx.messages[0].text));

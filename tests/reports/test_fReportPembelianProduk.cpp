@@ -407,11 +407,8 @@ private Q_SLOTS:
         cari(f);
         QCOMPARE(f.ui.ListView1->count(), 603);
         QVERIFY(!f.ui.Text2->text().isEmpty());
-        fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
-        f.ui.ListView1->scrollToBottom();
-        f.ui.ListView1->viewport()->repaint();
-        f.ui.ListView1->viewport()->repaint();
-        QApplication::processEvents();
+        fx.moveDbAway();
+        drawRows(f.ui.ListView1);
         QCOMPARE(fx.messages.size(), size_t(1));
         QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("File Database tidak ditemukan di ")));
         QCOMPARE(f.ui.ListView1->count(), 0);

@@ -259,11 +259,8 @@ private Q_SLOTS:
                 const Jendela j = buka(fx, l);
                 QApplication::processEvents();
                 QCOMPARE(j.daftar->count(), 600);
-                fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
-                j.daftar->scrollTo(j.daftar->listModel()->index(300, 0), QAbstractItemView::PositionAtTop);
-                j.daftar->viewport()->repaint();
-                j.daftar->viewport()->repaint();
-                QApplication::processEvents();
+                fx.moveDbAway();
+                test::drawRows(j.daftar, 300);
                 QCOMPARE(fx.messages.size(), size_t(1));
                 QVERIFY2(fx.lastMessage().startsWith(QStringLiteral("File Database tidak ditemukan di ")),
                          qPrintable(fx.lastMessage()));

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(j.ListView1->count(), 1);
         QVERIFY(fx.messages.empty());
 
-        fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
+        fx.moveDbAway();
         if (j.dobelKlik) {
             dobelKlik(j.ListView1, 0);
             QApplication::processEvents();

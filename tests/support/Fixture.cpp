@@ -9,6 +9,7 @@
 #include "platform/report/DeBarang.h"
 #include "shell/fUtama.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
@@ -123,6 +124,11 @@ void Fixture::closeDb()
     db_.reset();
 }
 
+void Fixture::moveDbAway()
+{
+    writeDbTxt(QFile::encodeName(home() + QStringLiteral("/pindah/sarvel.db")));
+}
+
 void Fixture::damageDb()
 {
     closeDb();
@@ -166,6 +172,17 @@ QString focusName(QWidget* window)
 {
     QWidget* w = window->focusWidget();
     return w ? w->objectName() : QString();
+}
+
+void drawRows(gui::ListView* lv, int row)
+{
+    if (row < 0)
+        lv->scrollToBottom();
+    else
+        lv->scrollTo(lv->listModel()->index(row, 0), QAbstractItemView::PositionAtTop);
+    lv->viewport()->repaint();
+    lv->viewport()->repaint();
+    QApplication::processEvents();
 }
 
 QStringList Fixture::messageTexts() const

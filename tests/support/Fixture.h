@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Printer.h"
 
@@ -38,6 +39,9 @@ public:
     // pages (16 bytes every KiB over 30% to 70% of the file): reads that
     // reach them fail with "database disk image is malformed".
     void damageDb();
+    // Points db.txt at a database that is not there: every later opening of
+    // the program's connection fails with "File Database tidak ditemukan di …".
+    void moveDbAway();
     qint64 count(const QString& table, const QString& where = QString());
     // Writes db.txt as given, byte for byte.
     void writeDbTxt(const QByteArray& content);
@@ -97,5 +101,9 @@ private:
 // The objectName of the control that holds (or, in a window that is not
 // active, will get) the focus of window.
 QString focusName(QWidget* window);
+
+// Draws the rows of a list from row (its last rows when row is -1), as the
+// screen would after scrolling there, and handles what that posts.
+void drawRows(gui::ListView* lv, int row = -1);
 
 }  // namespace test

@@ -170,11 +170,8 @@ private Q_SLOTS:
             auto* lv = d.ui.ListView1;
             QCOMPARE(lv->count(), 1198);
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            fx.writeDbTxt(QFile::encodeName(fx.home() + QStringLiteral("/pindah/sarvel.db")));
-            lv->scrollToBottom();
-            lv->viewport()->repaint();
-            lv->viewport()->repaint();
-            QApplication::processEvents();
+            fx.moveDbAway();
+            drawRows(lv);
             QCOMPARE(fx.messages.size(), size_t(1));
             QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("File Database tidak ditemukan di ")));
             QCOMPARE(lv->count(), 0);
