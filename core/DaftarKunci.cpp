@@ -28,8 +28,17 @@ gui::ListModel::FetchRows Halaman(const QByteArray& sql, BuatBaris baris, const 
     const qsizetype di = sql.indexOf("{kunci}");
     const QByteArray depan = di < 0 ? sql : sql.left(di);
     const QByteArray belakang = di < 0 ? QByteArray() : sql.mid(di + 7);
-    return [depan, belakang, baris = std::move(baris), param](const std::vector<qint64>& keys,
-                                                              const gui::ListModel::RowSink& put) {
+    const quint64 generasi = Module1::GenerasiDatabase();
+    QString lokasi;
+    try {
+        Module1::BacaFileDb();
+        lokasi = Module1::lokasiDatabase;
+    } catch (const db::Error&) {
+        // No db.txt to read: the first page's opening tells why.
+    }
+    return [depan, belakang, baris = std::move(baris), param, generasi, lokasi](const std::vector<qint64>& keys,
+                                                                              const gui::ListModel::RowSink& put) {
+        if (Module1::GenerasiDatabase() != generasi) throw gui::FetchError("database diganti", {});
         db::Connection c;
         try {
             Module1::BukaKoneksiDiam(c);
@@ -37,6 +46,7 @@ gui::ListModel::FetchRows Halaman(const QByteArray& sql, BuatBaris baris, const 
             auto salah = std::make_shared<db::Error>(e);
             throw gui::FetchError(e.what(), [salah] { Module1::PesanGagalBuka(*salah); });
         }
+        if (Module1::lokasiDatabase != lokasi) throw gui::FetchError("database lain", {});
         const QByteArray teks = depan + tempatKunci(keys.size()) + belakang;
         db::Statement st = c.prepare(teks.constData());
         int i = 1;

@@ -39,6 +39,10 @@ using BuatBaris = std::function<gui::ListModel::Row(const db::Statement&)>;
 // bound before the keys. A row that sql does not give shows empty cells. A
 // failed opening or read empties the list and is told once by the list:
 // the opening with BukaKoneksi's own message, a read as "Nomor Error : ...".
+// The keys belong to the database in use when Halaman is made (the path
+// db.txt names then, and Module1::GenerasiDatabase): once db.txt names
+// another file or this workstation has put another database in use, a page
+// is not read from it; the list empties itself without a word.
 gui::ListModel::FetchRows Halaman(const QByteArray& sql, BuatBaris baris, const QVariantList& param = {});
 
 // Reads a result by key, slice by slice, on the open shared connection

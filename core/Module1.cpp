@@ -3,6 +3,7 @@
 #include "core/Home.h"
 #include "core/Pesan.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,6 +183,8 @@ std::vector<SaatDatabaseDiganti*>& pendengar()
     return v;
 }
 
+quint64 g_generasi = 0;
+
 }  // namespace
 
 SaatDatabaseDiganti::SaatDatabaseDiganti(std::function<void()> lupakan) : lupakan_(std::move(lupakan))
@@ -195,8 +198,15 @@ SaatDatabaseDiganti::~SaatDatabaseDiganti()
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
+quint64 GenerasiDatabase()
+{
+    return g_generasi;
+}
+
 void DatabaseDiganti()
 {
+    ++g_generasi;
+    gui::ListModel::dropAllKeys();
     // A window may close another while it forgets: each one still there is told.
     const std::vector<SaatDatabaseDiganti*> semua = pendengar();
     for (SaatDatabaseDiganti* p : semua)

@@ -66,10 +66,16 @@ void CekAkses(gui::Form* window);
 const QStringList& DaftarAkses();
 
 // This workstation has put another database in use, or emptied the one in
-// use: a restore, a new database location saved, a reset. Every window that
-// keeps a record chosen from the database forgets it, so nothing chosen
-// before is printed or exported from the database in use now.
+// use: a restore, a new database location saved, a reset. Every list filled
+// by keys empties itself (gui::ListModel::dropAllKeys: its keys are those of
+// the database before), and every window that keeps a record chosen from the
+// database forgets it, so nothing chosen before is shown, printed or
+// exported from the database in use now.
 void DatabaseDiganti();
+
+// Counts DatabaseDiganti: keys read under one count belong to a database
+// that is no longer in use under another.
+quint64 GenerasiDatabase();
 
 // What a window does at DatabaseDiganti, for as long as this object lives
 // (a member of the window).

@@ -21,7 +21,7 @@ DaftarProduk::DaftarProduk(gui::ListView* list, QLabel* label, const char* kolom
 {
     // A list that could not read its rows has emptied itself: its count goes
     // with it.
-    gui::on(list_, &gui::ListView::fetchFailed, [this] { TulisKosong(); });
+    gui::on(list_, &gui::ListView::keysDropped, [this] { TulisKosong(); });
 }
 
 QString DaftarProduk::TeksJumlahRecord(qint64 jumlah, const QString& petunjuk)

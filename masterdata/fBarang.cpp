@@ -75,7 +75,12 @@ void fBarang::Form_Load()
 
 void fBarang::Form_Activate()
 {
+    // Read again where the user is: the selected product stays selected and
+    // the row under a click that made the window active stays under it, so
+    // the row the click meets is the one the user saw.
+    const gui::ListView::Place tempat = ui.ListView1->place();
     TampilData();
+    ui.ListView1->restorePlace(tempat);
 }
 
 void fBarang::AturKolom()

@@ -3,6 +3,7 @@
 // and unit of one. Stock and prices are set elsewhere.
 #pragma once
 
+#include "core/Module1.h"
 #include "masterdata/DaftarProduk.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
@@ -49,4 +50,7 @@ private:
     QString namaLama;         // its name as loaded
     qint64 jumlahRecord = 0;  // the count shown in Label5
     std::optional<DaftarProduk> daftar_;   // the list and its count line
+    // Another database put in use: the loaded product was one of the database
+    // before, and is forgotten with the boxes.
+    Module1::SaatDatabaseDiganti lupakanProduk_{[this] { Bersihkan(); }};
 };

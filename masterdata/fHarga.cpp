@@ -139,7 +139,12 @@ void fHarga::Form_Load()
 // (a new product, a purchase price set by a purchase) shows.
 void fHarga::Form_Activate()
 {
+    // Read again where the user is: the selected product stays selected and
+    // the row under a click that made the window active stays under it, so
+    // the row the click meets is the one the user saw.
+    const gui::ListView::Place tempat = ui.ListView1->place();
     Command5_Click();
+    ui.ListView1->restorePlace(tempat);
 }
 
 void fHarga::AturKolom()

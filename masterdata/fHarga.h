@@ -6,6 +6,7 @@
 // history is kept.
 #pragma once
 
+#include "core/Module1.h"
 #include "masterdata/DaftarProduk.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
@@ -41,4 +42,7 @@ private:
     qint64 idBarang = 0;      // the product loaded by a double-click; 0: a save stores nothing
     qint64 jumlahRecord = 0;  // the count shown in Label5
     std::optional<DaftarProduk> daftar_;   // the list and its count line
+    // Another database put in use: the loaded product was one of the database
+    // before, and is forgotten with the boxes.
+    Module1::SaatDatabaseDiganti lupakanProduk_{[this] { Bersihkan(); }};
 };

@@ -71,7 +71,12 @@ void fStokAwal::Form_Load()
 // names changed in other windows show; the boxes keep their state.
 void fStokAwal::Form_Activate()
 {
+    // Read again where the user is: the selected product stays selected and
+    // the row under a click that made the window active stays under it, so
+    // the row the click meets is the one the user saw.
+    const gui::ListView::Place tempat = ui.ListView1->place();
     TampilData();
+    ui.ListView1->restorePlace(tempat);
 }
 
 void fStokAwal::AturKolom()

@@ -4,6 +4,7 @@
 // the product changes and no history is kept.
 #pragma once
 
+#include "core/Module1.h"
 #include "masterdata/DaftarProduk.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
@@ -40,4 +41,7 @@ private:
     QString stokLama;         // its stock as the list showed it, for the question
     qint64 jumlahRecord = 0;  // the count shown in Label5
     std::optional<DaftarProduk> daftar_;   // the list and its count line
+    // Another database put in use: the loaded product was one of the database
+    // before, and is forgotten with the boxes.
+    Module1::SaatDatabaseDiganti lupakanProduk_{[this] { Bersihkan(); }};
 };

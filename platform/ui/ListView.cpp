@@ -3,10 +3,12 @@
 #include "platform/ui/Handlers.h"
 
 #include <QBrush>
+#include <QCursor>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <exception>
@@ -17,9 +19,40 @@ namespace {
 
 const ListModel::Row kNoRow;
 
+// Every list model alive, so that the lists filled by keys can all be
+// emptied at once.
+std::vector<ListModel*>& models()
+{
+    static std::vector<ListModel*> all;
+    return all;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- ListModel
+
+ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    models().push_back(this);
+}
+
+ListModel::~ListModel()
+{
+    auto& all = models();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void ListModel::dropAllKeys()
+{
+    // A model may be destroyed by what another's signal does: each one
+    // still there is emptied.
+    const std::vector<ListModel*> all = models();
+    for (ListModel* m : all) {
+        if (std::find(models().begin(), models().end(), m) == models().end() || !m->fetch_) continue;
+        m->clear();
+        Q_EMIT m->keysDropped();
+    }
+}
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
@@ -121,6 +154,7 @@ void ListModel::setKeys(std::vector<qint64> keys, FetchRows fetch)
     rows_.shrink_to_fit();
     forgetKeys();
     keys_ = std::move(keys);
+    ascending_ = std::is_sorted(keys_.begin(), keys_.end());
     fetch_ = fetch ? std::move(fetch) : FetchRows([](const std::vector<qint64>&, const RowSink&) {});
     endResetModel();
 }
@@ -128,6 +162,14 @@ void ListModel::setKeys(std::vector<qint64> keys, FetchRows fetch)
 qint64 ListModel::key(int r) const
 {
     return fetch_ && r >= 0 && size_t(r) < keys_.size() ? keys_[size_t(r)] : 0;
+}
+
+int ListModel::rowOfKey(qint64 k) const
+{
+    if (!fetch_) return -1;
+    const auto it = ascending_ ? std::lower_bound(keys_.begin(), keys_.end(), k)
+                               : std::find(keys_.begin(), keys_.end(), k);
+    return it != keys_.end() && *it == k ? int(it - keys_.begin()) : -1;
 }
 
 const ListModel::Row& ListModel::row(int r) const
@@ -198,7 +240,7 @@ void ListModel::fail(std::function<void()> tell) const
         [self, fill, tell = std::move(tell)] {
             if (self->fill_ == fill) {
                 self->clear();
-                Q_EMIT self->fetchFailed();
+                Q_EMIT self->keysDropped();
             }
             if (tell) tell();
         },
@@ -232,7 +274,7 @@ void ListModel::setCell(int r, int c, const QString& text)
 ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(this))
 {
     setModel(model_);
-    connect(model_, &ListModel::fetchFailed, this, &ListView::fetchFailed);
+    connect(model_, &ListModel::keysDropped, this, &ListView::keysDropped);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);   // keeps very long lists fast
@@ -307,6 +349,49 @@ void ListView::showEvent(QShowEvent* e)
     QTreeView::showEvent(e);
     if (scrollToLastOnShow_ && count() > 0) scrollToBottom();
     scrollToLastOnShow_ = false;
+}
+
+ListView::Place ListView::place() const
+{
+    Place p;
+    if (!model_->byKeys()) return p;
+    const int s = selectedRow();
+    if (s >= 0) {
+        p.selectedKey = model_->key(s);
+        p.selected = true;
+    }
+    // The row under the pointer: when a click into this list's window made
+    // the window active (and so read the list again), it is the row the
+    // click is about to meet.
+    QModelIndex a;
+    const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->isVisible() && viewport()->rect().contains(mouse)) a = indexAt(mouse);
+    if (!a.isValid()) a = indexAt(QPoint(0, 0));
+    if (a.isValid()) {
+        p.anchorKey = model_->key(a.row());
+        p.anchored = true;
+        p.anchorY = visualRect(a).top();
+    }
+    return p;
+}
+
+void ListView::restorePlace(const Place& p)
+{
+    if (!model_->byKeys()) return;
+    if (p.selected) {
+        const int r = model_->rowOfKey(p.selectedKey);
+        if (r >= 0) selectRow(r);
+    }
+    if (!p.anchored) return;
+    const int r = model_->rowOfKey(p.anchorKey);
+    if (r < 0) return;
+    scrollToLastOnShow_ = false;
+    executeDelayedItemsLayout();   // the scroll bar's range for the rows now listed
+    const int h = std::max(1, rowHeight(model_->index(r, 0)));
+    QScrollBar* sb = verticalScrollBar();
+    const qint64 v = verticalScrollMode() == ScrollPerItem ? qint64(r) - p.anchorY / h
+                                                          : qint64(r) * h - p.anchorY;
+    sb->setValue(int(std::clamp<qint64>(v, sb->minimum(), sb->maximum())));
 }
 
 void ListView::removeRow(int row)

@@ -51,7 +51,8 @@ public:
     static constexpr int kPageRows = 256;
     static constexpr int kKeptPages = 8;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ListModel(QObject* parent = nullptr);
+    ~ListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -70,6 +71,12 @@ public:
     bool byKeys() const { return bool(fetch_); }
     // The key of row r of a list filled by keys (0 in a list of rows).
     qint64 key(int r) const;
+    // The row of key k in a list filled by keys, or -1.
+    int rowOfKey(qint64 k) const;
+    // Every list filled by keys empties itself (its pages with it) and emits
+    // keysDropped: the keys belong to a database that is no longer the one in
+    // use. Lists of rows stay as they are.
+    static void dropAllKeys();
     void removeAt(int row);
     // Row r; a list filled by keys fetches the row's page first. The row
     // stays valid until the list changes or another page is fetched.
@@ -78,8 +85,10 @@ public:
     void setCell(int r, int c, const QString& text);
 
 Q_SIGNALS:
-    // A fetch failed: the list has emptied itself and is telling the user.
-    void fetchFailed();
+    // A list filled by keys has emptied itself: a fetch failed (the user is
+    // being told), or its keys belong to a database no longer in use
+    // (dropAllKeys, or a fetch that found another database).
+    void keysDropped();
 
 private:
     struct Page {
@@ -99,13 +108,15 @@ private:
     mutable std::vector<Page> pages_;
     mutable quint64 useClock_ = 0;
     mutable bool failed_ = false;   // until the next fill: no more fetches, empty cells
+    bool ascending_ = true;         // the keys stand in ascending order (found by binary search)
     quint64 fill_ = 0;              // counts the fills, so a late failure empties only its own
 };
 
 // An error a fetch throws when it has its own way of telling the user (tell
 // runs once, after the event in which the fetch failed, outside any
-// painting). Any other exception a fetch throws is told as an unexpected
-// error of a window's handler.
+// painting; an empty tell empties the list without a word). Any other
+// exception a fetch throws is told as an unexpected error of a window's
+// handler.
 class FetchError : public std::runtime_error {
 public:
     FetchError(const char* what, std::function<void()> tell) : std::runtime_error(what), tell_(std::move(tell)) {}
@@ -139,10 +150,27 @@ public:
     // reset, the list's earlier rows gone); the first row is selected and
     // scrollToLast acts as in addRows. Each row's cells are fetched by fetch
     // when the row is drawn or read (text, row). A failed fetch empties the
-    // list, tells the user once and emits fetchFailed, so that the window
+    // list, tells the user once and emits keysDropped, so that the window
     // can make its count and totals say so.
     void setKeys(std::vector<qint64> keys, ListModel::FetchRows fetch, bool scrollToLast = false);
     void removeRow(int row);
+
+    // Where the user is in a list filled by keys: the selected row's key,
+    // and one row in view (the row under the mouse pointer, else the top
+    // row) with its height in the view. A list read again (on its window's
+    // activation) goes back there with restorePlace: the selected key is
+    // selected again and the row kept in view stands where it stood, so the
+    // row under a click that activated the window is the row the click
+    // meets. A key no longer listed is not looked for.
+    struct Place {
+        qint64 selectedKey = 0;
+        bool selected = false;
+        qint64 anchorKey = 0;
+        bool anchored = false;
+        int anchorY = 0;   // the anchor row's top in the viewport, in pixels
+    };
+    Place place() const;
+    void restorePlace(const Place& p);
 
     QString text(int row, int col) const;   // col 0 is the item text
     qint64 key(int row) const;              // a list filled by keys: the row's key
@@ -158,7 +186,7 @@ Q_SIGNALS:
     void itemClicked(int row);   // the user picked a row (mouse or arrow keys)
     void dblClick();             // a double-click anywhere in the list
     void enterPressed();         // Enter while the list has the focus
-    void fetchFailed();          // a list filled by keys emptied itself (ListModel::fetchFailed)
+    void keysDropped();          // a list filled by keys emptied itself (ListModel::keysDropped)
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;

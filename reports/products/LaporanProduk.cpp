@@ -38,7 +38,7 @@ LaporanProduk<Self, UiT>::LaporanProduk(const JenisLaporanProduk& jenis) : jenis
     gui::OnEnter(ui.Text1, [this] { Command1_Click(); });
     // A list that could not read its rows has emptied itself: its count
     // follows.
-    gui::on(ui.ListView1, &gui::ListView::fetchFailed, [this] { TulisJumlah(); });
+    gui::on(ui.ListView1, &gui::ListView::keysDropped, [this] { TulisJumlah(); });
 }
 
 template <class Self, class UiT>
@@ -50,8 +50,11 @@ void LaporanProduk<Self, UiT>::Form_Load()
 template <class Self, class UiT>
 void LaporanProduk<Self, UiT>::Form_Activate()
 {
+    // The whole list again, where the user was in it.
+    const gui::ListView::Place tempat = ui.ListView1->place();
     Bersihkan();
     TampilData();
+    ui.ListView1->restorePlace(tempat);
 }
 
 template <class Self, class UiT>

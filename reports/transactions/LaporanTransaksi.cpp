@@ -180,6 +180,13 @@ LaporanTransaksi::LaporanTransaksi(gui::Form& form)
           BersihkanNota();
           kepalaNota.clear();
           totalDetail.clear();
+          // The lists and their totals were those of the database before.
+          if (!k_.ListView1) return;
+          k_.ListView1->clear();
+          k_.ListView2->clear();
+          k_.Text2->clear();
+          k_.Text3->clear();
+          SetLabelJumlah();
       }),
       form_(form)
 {
@@ -198,7 +205,7 @@ void LaporanTransaksi::pasang(const Kontrol& k, Aturan aturan)
     gui::on(k_.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
     // A list filled by keys that could not read its rows has emptied itself:
     // its count and its total go with it.
-    gui::on(k_.ListView1, &gui::ListView::fetchFailed, [this] {
+    gui::on(k_.ListView1, &gui::ListView::keysDropped, [this] {
         k_.Text2->clear();
         SetLabelJumlah();
     });

@@ -189,7 +189,8 @@ protected:
     QDateTime hariIni() const;
 
 private:
-    // A restore, a new location or a reset forgets the chosen row.
+    // A restore, a new location or a reset forgets the chosen row, and
+    // empties both lists and their totals.
     Module1::SaatDatabaseDiganti lupakanNota_;
     void isiList(gui::ListView* lv, const char* sqlUji, const QVariantList& paramUji, const char* sqlDaftar,
                  const QVariantList& paramDaftar, const BuatBaris& baris);

@@ -498,11 +498,11 @@ fReportDailySales::fReportDailySales()
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     // A list that could not read its rows has emptied itself: its total goes
     // with it.
-    gui::on(ui.ListView1, &gui::ListView::fetchFailed, [this] {
+    gui::on(ui.ListView1, &gui::ListView::keysDropped, [this] {
         totalSales = {};
         ui.Text2->clear();
     });
-    gui::on(ui.ListView2, &gui::ListView::fetchFailed, [this] {
+    gui::on(ui.ListView2, &gui::ListView::keysDropped, [this] {
         totalDetail = {};
         ui.Text1->clear();
     });
@@ -593,6 +593,18 @@ void fReportDailySales::Command1_Click()
         ui.Combo1->setFocus();
         break;
     }
+}
+
+void fReportDailySales::LupakanDatabase()
+{
+    kunciDicari.clear();
+    kunciDicari.shrink_to_fit();
+    totalSales = {};
+    totalDetail = {};
+    ui.ListView1->clear();
+    ui.ListView2->clear();
+    ui.Text1->clear();
+    ui.Text2->clear();
 }
 
 // "&Keluar"

@@ -7,6 +7,7 @@
 // read their rows a page at a time when drawn.
 #pragma once
 
+#include "core/Module1.h"
 #include "platform/ui/Form.h"
 #include "ui_fReportDailySales.h"
 
@@ -67,4 +68,8 @@ private:
     // row) and the per-product list's, read with the list's keys.
     Terbaca totalSales;
     Terbaca totalDetail;
+    // Another database put in use: both lists, their totals and the keys
+    // found by the last search were those of the database before.
+    Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};
+    void LupakanDatabase();
 };

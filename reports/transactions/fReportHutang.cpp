@@ -69,7 +69,7 @@ fReportHutang::fReportHutang()
     gui::on(ui.Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     gui::on(ui.ListView1, &gui::ListView::dblClick, [this] { ListView1_DblClick(); });
     // A list that could not read its rows has emptied itself: its sum goes with it.
-    gui::on(ui.ListView1, &gui::ListView::fetchFailed, [this] { ui.Text2->clear(); });
+    gui::on(ui.ListView1, &gui::ListView::keysDropped, [this] { ui.Text2->clear(); });
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     // "Cetak!" has no action.
 }
@@ -277,6 +277,15 @@ void fReportHutang::TotalDetailNota()
     if (!k.buka || laporan::Hitung("Select count(*) From Detail_Supply Where id_supply = ?", {idSupply}) == 0) return;
     ui.Text3->setText(
         Angka::Rupiah(laporan::Hitung("Select Sum(total_harga) From Detail_Supply Where id_supply = ?", {idSupply})));
+}
+
+void fReportHutang::LupakanDatabase()
+{
+    idSupply = 0;
+    ui.ListView1->clear();
+    ui.ListView2->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
 }
 
 // "&Keluar"

@@ -4,6 +4,7 @@
 // product lines and their total. The window only reads the database.
 #pragma once
 
+#include "core/Module1.h"
 #include "platform/ui/Form.h"
 #include "ui_fReportHutang.h"
 
@@ -39,4 +40,8 @@ private:
 
     QString polaCari;     // "%" + keyword + "%"
     qint64 idSupply = 0;  // the double-clicked purchase
+    // Another database put in use: both lists, their totals and the chosen
+    // purchase were those of the database before.
+    Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};
+    void LupakanDatabase();
 };

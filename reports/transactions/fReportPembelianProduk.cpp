@@ -137,8 +137,12 @@ void fReportPembelianProduk::Form_Activate()
     }
     ui.DTPicker1->setEnabled(false);
     ui.DTPicker2->setEnabled(false);
+    // Every purchase again, where the user was in the list: the row under a
+    // click that made the window active stays under it.
+    const gui::ListView::Place tempat = ui.ListView1->place();
     Bersihkan();
     TampilData();
+    ui.ListView1->restorePlace(tempat);
     ui.Combo1->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/fUtama.h"
 #include "tests/support/Fixture.h"
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 
@@ -84,6 +85,26 @@ inline QStringList captions(const gui::ListView* lv)
 inline void doubleClickRow(gui::ListView* lv, int row = 0)
 {
     const QPoint p = row < lv->count() ? lv->visualRect(lv->listModel()->index(row, 0)).center() : QPoint(5, 5);
+    QTest::mouseDClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+// n products "Produk 00001", "Produk 00002", ... of one category and unit,
+// in the order of their keys.
+inline void addManyBarang(Fixture& fx, int n, qint64 idKategori, qint64 idSatuan)
+{
+    fx.db().execute("With Recursive N(i) As (Select 1 Union All Select i + 1 From N Where i < ?) "
+                    "Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) "
+                    "Select printf('Produk %05d', i), ?, ?, 5, 1005, 1200 From N",
+                    {n, idKategori, idSatuan});
+}
+
+// A double-click on a row as the user sees it, the mouse pointer moved over
+// it first; when the list's window is not the active one, the press makes
+// it active before the list gets the click.
+inline void doubleClickSeenRow(gui::ListView* lv, int row)
+{
+    const QPoint p = lv->visualRect(lv->listModel()->index(row, 0)).center();
+    QCursor::setPos(lv->viewport()->mapToGlobal(p));
     QTest::mouseDClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
 }
 

@@ -457,6 +457,32 @@ private Q_SLOTS:
         QCOMPARE(fx.lastMessage(), QStringLiteral("Anda tidak diijinkan untuk mengakses menu ini!"));
     }
 
+    // Coming back to the window (from the keyboard, the pointer elsewhere):
+    // the list is read again with the same rows in view and the same row
+    // selected, a product added meanwhile among them.
+    void activationKeepsTheRowsInViewAndTheSelection()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        test::addManyBarang(fx, 800, t.makanan, t.pcs);
+        fBarang& f = test::openProductWindow(fx, {"Data Stok Awal"});
+        auto* lv = f.ui.ListView1;
+        test::drawRows(lv, 300);
+        lv->selectRow(305);
+        const qint64 atas = lv->key(lv->indexAt(QPoint(0, 0)).row());
+        const qint64 dipilih = lv->key(305);
+        QCursor::setPos(f.window()->geometry().bottomRight() + QPoint(500, 500));
+        fUtama::instance().ui.mDataStokAwal->trigger();
+        QVERIFY(gui::Form::activeForm() != &f);
+        test::addBarang(fx, "Baru", t.makanan, t.pcs);
+
+        fUtama::instance().ui.mdiArea->setActiveSubWindow(f.subWindow());
+        QCOMPARE(gui::Form::activeForm(), static_cast<gui::Form*>(&f));
+        QCOMPARE(lv->count(), 804);
+        QCOMPARE(lv->key(lv->indexAt(QPoint(0, 0)).row()), atas);
+        QCOMPARE(lv->key(lv->selectedRow()), dipilih);
+    }
+
     void searchErrorIsReported()
     {
         test::Fixture fx;

@@ -3,9 +3,11 @@
 // search, loading and saving the two prices with the question, the price keys,
 // the refusals of what is no whole-rupiah amount, a failed update, the
 // product editor button and the activation reload, and the layout.
+#include "core/Home.h"
 #include "masterdata/fBarang.h"
 #include "masterdata/fHarga.h"
 #include "tests/masterdata/MasterData.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 
 #include <QDate>
@@ -525,6 +527,61 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView1->count(), 3);
         f.ui.Command1->click();
         QVERIFY(fx.messages.empty());
+    }
+
+    // The price window scrolled down its list while the opening-stock window
+    // is the active one: a double-click on a product the user sees makes the
+    // window active, which reads its list again, and loads that product.
+    void aClickThatActivatesTheWindowLoadsTheRowSeen()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        test::addManyBarang(fx, 1000, t.makanan, t.pcs);
+        fHarga& f = openPriceWindow(fx, {"Data Stok Awal"});
+        auto* lv = f.ui.ListView1;
+        test::drawRows(lv, 600);
+        const int dilihat = lv->indexAt(QPoint(0, 0)).row();
+        QVERIFY(dilihat > 500);
+        fUtama::instance().ui.mDataStokAwal->trigger();
+        QVERIFY(gui::Form::activeForm() != &f);
+
+        test::doubleClickSeenRow(lv, dilihat + 2);
+        QCOMPARE(gui::Form::activeForm(), static_cast<gui::Form*>(&f));
+        QCOMPARE(lv->indexAt(QPoint(0, 0)).row(), dilihat);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Produk %1").arg(dilihat + 2 - 1, 5, 10, QLatin1Char('0')));
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("1.005"));
+        QCOMPARE(lv->selectedRow(), dilihat + 2);
+    }
+
+    // A product loaded, then another database put in use whose product has
+    // the same key: the product and the list were the database before's;
+    // "&Simpan" stores nothing into the new one.
+    void anotherDatabaseForgetsTheLoadedProduct()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        const QString lain = test::buatDatabaseLain(fx, QStringLiteral("lain.db"), [&t](db::Connection& c) {
+            c.execute("Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan, harga_beli, harga_jual) "
+                      "Values (?, 'Lain', 1, 1, 1, 2)",
+                      {t.kopi});
+        });
+        fHarga& f = openPriceWindow(fx);
+        test::doubleClickRow(f.ui.ListView1, 0);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Kopi Bubuk"));
+        test::pergiKeJendelaLain();
+
+        test::gantiDatabase(fx, test::CaraGanti::Lokasi, lain);
+        QVERIFY(!QTest::currentTestFailed());
+        fx.messages.clear();
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QVERIFY(f.ui.Text1->text().isEmpty());
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("0"));
+        fx.answerYes();
+        f.ui.Command1->click();
+        QVERIFY(fx.messages.empty());
+        db::Connection c;
+        c.open(lain, Home::databasePassword());
+        QCOMPARE(c.scalar("Select harga_beli * 10 + harga_jual From Barang"), qint64(12));
     }
 
     void productEditorRefusedWithoutItsRight()

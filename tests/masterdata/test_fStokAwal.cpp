@@ -361,6 +361,30 @@ private Q_SLOTS:
         QCOMPARE(fx.count("Barang"), qint64(2));
     }
 
+    // A search result shown while the price window is the active one: a
+    // double-click on a product of the result makes this window active,
+    // which lists every product again, and still loads the product the user
+    // clicked (and the list's place follows it).
+    void aClickThatActivatesTheWindowLoadsTheRowSeen()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        test::addManyBarang(fx, 1000, t.makanan, t.pcs);
+        fStokAwal& f = openStockWindow(fx, {"Data Harga Jual"});
+        auto* lv = f.ui.ListView1;
+        f.ui.Text1->setText(QStringLiteral("Produk 0095"));
+        QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        QCOMPARE(lv->count(), 10);
+        fUtama::instance().ui.mDataHargaJual->trigger();
+        QVERIFY(gui::Form::activeForm() != &f);
+
+        test::doubleClickSeenRow(lv, 5);
+        QCOMPARE(gui::Form::activeForm(), static_cast<gui::Form*>(&f));
+        QCOMPARE(lv->count(), 1003);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Produk 00955"));
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("5"));
+    }
+
     void doubleClickOnAnEmptyList()
     {
         test::Fixture fx;

@@ -113,6 +113,29 @@ private Q_SLOTS:
         QVERIFY(fx.messages.empty());
     }
 
+    // Keys of a database no longer in use: every list filled by keys empties
+    // itself without a word and says so; a list of rows stays.
+    void dropAllKeysEmptiesEveryListOfKeys()
+    {
+        Fixture fx;
+        std::vector<std::vector<qint64>> calls;
+        gui::ListView kunci, baris;
+        siapkan(kunci);
+        kunci.setKeys(kunciDari(600), ambil(calls));
+        QCOMPARE(kunci.text(0, 0), QStringLiteral("baris %1").arg(kDasar));
+        baris.addRows({gui::ListModel::Row{{QStringLiteral("satu")}, 1}});
+        QSignalSpy buangKunci(&kunci, &gui::ListView::keysDropped), buangBaris(&baris, &gui::ListView::keysDropped);
+
+        gui::ListModel::dropAllKeys();
+        QCOMPARE(kunci.count(), 0);
+        QCOMPARE(buangKunci.count(), 1);
+        QCOMPARE(baris.count(), 1);
+        QCOMPARE(buangBaris.count(), 0);
+        QApplication::processEvents();
+        QCOMPARE(calls.size(), size_t(1));
+        QVERIFY(fx.messages.empty());
+    }
+
     void aFailedFetchIsToldOnceAndEmptiesTheList_data()
     {
         QTest::addColumn<bool>("caraSendiri");   // a FetchError with its own telling
@@ -126,7 +149,7 @@ private Q_SLOTS:
         int ambilan = 0;
         gui::ListView lv;
         siapkan(lv);
-        QSignalSpy gagal(&lv, &gui::ListView::fetchFailed);
+        QSignalSpy gagal(&lv, &gui::ListView::keysDropped);
         lv.setKeys(kunciDari(1000), [&](const std::vector<qint64>&, const gui::ListModel::RowSink&) {
             ++ambilan;
             if (caraSendiri) throw gui::FetchError("gagal", [] { Pesan::Notice(QStringLiteral("Sendiri")); });

@@ -8,6 +8,7 @@
 #include "tests/reports/Laporan.h"
 #include "tests/reports/Pernyataan.h"
 #include "tests/reports/Toko.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
@@ -503,6 +504,63 @@ private Q_SLOTS:
         QCOMPARE(picker->displayFormat(), id.dateFormat(QLocale::LongFormat));
         QCOMPARE(picker->text(), id.toString(QDate(2024, 4, 10), QLocale::LongFormat));
         QVERIFY(picker->text().contains(QStringLiteral("April 2024")));
+    }
+
+    // A day searched, then another database put in use whose sales and
+    // products reuse the keys: both lists and both totals empty at once (the
+    // pages drawn included); the next search shows the new database only.
+    void anotherDatabaseNeverMixesIn_data()
+    {
+        QTest::addColumn<int>("cara");
+        QTest::newRow("restore") << int(CaraGanti::Restore);
+        QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
+        QTest::newRow("reset") << int(CaraGanti::Reset);
+    }
+    void anotherDatabaseNeverMixesIn()
+    {
+        QFETCH(int, cara);
+        Fixture fx;
+        Penjualan p(fx);
+        const QString lain = buatDatabaseLain(fx, QStringLiteral("lain.db"), [&p](db::Connection& c) {
+            c.execute("Insert Into Kategori (id_kategori, nm_kategori) Values (?, 'K Baru')", {p.minuman});
+            c.execute("Insert Into Satuan (id_satuan, nm_satuan) Values (?, 'S Baru')", {p.pcs});
+            c.execute("Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan) Values (?, 'Barang Baru', ?, ?)",
+                      {p.kopi, p.minuman, p.pcs});
+            c.execute("Insert Into Customer (id_customer, nm_customer) Values (?, 'Pelanggan Baru')", {p.budi});
+            c.execute("Insert Into Sales (id_sales, no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                      "Values (2, 'BARU-2', '2024-04-10 08:00:00', ?, 7, 7)",
+                      {p.budi});
+            c.execute("Insert Into Detail_Sales Values (2, ?, 1, 7, 7)", {p.kopi});
+        });
+        fReportDailySales& f = buka();
+        auto& ui = f.ui;
+        pilihMode(ui.Combo1, 0);
+        ui.DTPicker1->setDate(QDate(2024, 4, 10));
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QCOMPARE(semuaBaris(ui.ListView1), (Daftar{kJ1, kJ2}));
+        QCOMPARE(ui.ListView2->count(), 2);
+
+        gantiDatabase(fx, CaraGanti(cara), lain);
+        QVERIFY(!QTest::currentTestFailed());
+        fx.messages.clear();
+        drawRows(ui.ListView1, 0);
+        drawRows(ui.ListView2, 0);
+        QCOMPARE(ui.ListView1->count(), 0);
+        QCOMPARE(ui.ListView2->count(), 0);
+        QVERIFY(ui.Text1->text().isEmpty());
+        QVERIFY(ui.Text2->text().isEmpty());
+
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        if (CaraGanti(cara) == CaraGanti::Reset) {
+            QCOMPARE(ui.ListView1->count(), 0);
+            QCOMPARE(ui.ListView2->count(), 0);
+        } else {
+            QCOMPARE(semuaBaris(ui.ListView1), (Daftar{{"BARU-2", "10/04/2024 08:00:00", "Pelanggan Baru", "7", "2"}}));
+            QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 7,-"));
+            QCOMPARE(semuaBaris(ui.ListView2), (Daftar{{"Barang Baru", "K Baru", "S Baru", "1", "7"}}));
+            QCOMPARE(ui.Text1->text(), QStringLiteral("Rp. 7,-"));
+        }
+        QVERIFY(fx.messages.empty());
     }
 
     void monthlyTrendDoesNothingButClose()

@@ -8,6 +8,7 @@
 #include "shell/fUtama.h"
 #include "tests/reports/Laporan.h"
 #include "tests/reports/Toko.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
@@ -68,6 +69,27 @@ void banyakPembelian(Fixture& fx, qint64 idSupplier, qint64 dari, int n, qint64 
         const qint64 sisa = i % 2 ? 0 : kurang;
         st.execute({dari + 2 * i, QStringLiteral("H%1").arg(i), yatim && i % yatim == 0 ? 424242 : idSupplier,
                     qint64(1000), 1000 - sisa, sisa});
+    }
+    tr.commit();
+}
+
+// n unpaid purchases of one supplier (key 7), keys 1 to n, numbered
+// awalan + "-" + i, each owing kurang, each with one line of a product.
+void hutangDi(db::Connection& c, const QString& awalan, const QString& supplier, int n, qint64 kurang)
+{
+    db::Transaction tr(c);
+    c.execute("Insert Into Kategori (id_kategori, nm_kategori) Values (1, 'K')");
+    c.execute("Insert Into Satuan (id_satuan, nm_satuan) Values (1, 'S')");
+    c.execute("Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan) Values (1, ?, 1, 1)",
+              {awalan + QStringLiteral(" barang")});
+    c.execute("Insert Into Supplier (id_supplier, nm_supplier) Values (7, ?)", {supplier});
+    db::Statement st = c.prepare(
+        "Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier, total_tagihan, sudah_bayar, kurang_bayar) "
+        "Values (?, ?, '2024-08-01 12:00:00', 7, ?, 0, ?)");
+    db::Statement d = c.prepare("Insert Into Detail_Supply Values (?, 1, 1, ?, ?)");
+    for (int i = 0; i < n; ++i) {
+        st.execute({qint64(i + 1), QStringLiteral("%1-%2").arg(awalan).arg(i), kurang, kurang});
+        d.execute({qint64(i + 1), kurang, kurang});
     }
     tr.commit();
 }
@@ -400,6 +422,73 @@ private Q_SLOTS:
         QCOMPARE(fx.messageTexts(), QStringList{pesanDatabase});
         QCOMPARE(f->ui.ListView1->count(), 2);
         QVERIFY(f->ui.Text2->text().isEmpty());
+    }
+
+    // Another database put in use while the report shows the database
+    // before, with the same keys: nothing of the database before is shown
+    // (the rows, the sum, the lines, a double-click), and a search shows the
+    // new one whole. db.txt written by hand to name another file: the list
+    // empties itself when it next reads rows.
+    void anotherDatabaseNeverMixesIn_data()
+    {
+        QTest::addColumn<int>("cara");
+        QTest::newRow("restore") << int(CaraGanti::Restore);
+        QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
+        QTest::newRow("reset") << int(CaraGanti::Reset);
+        QTest::newRow("db.txt written by hand") << -1;
+    }
+    void anotherDatabaseNeverMixesIn()
+    {
+        QFETCH(int, cara);
+        Fixture fx;
+        hutangDi(fx.db(), QStringLiteral("LAMA"), QStringLiteral("CV Sumber"), 601, 1500);
+        const QString lain = buatDatabaseLain(fx, QStringLiteral("lain.db"), [](db::Connection& c) {
+            hutangDi(c, QStringLiteral("BARU"), QStringLiteral("TOKO LAIN"), 601, 7);
+        });
+        fReportHutang* f = buka(fx);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto& ui = f->ui;
+        QCOMPARE(ui.ListView1->count(), 601);
+        QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 901.500,-"));
+        drawRows(ui.ListView1, 0);
+        dobelKlik(ui.ListView1, 0);
+        QCOMPARE(ui.ListView2->count(), 1);
+
+        if (cara < 0) {
+            fx.writeDbTxt(lain.toUtf8() + "\r\n");
+            QCOMPARE(baris(ui.ListView1, 0).first(), QStringLiteral("LAMA-0"));   // a page held
+            drawRows(ui.ListView1);   // a page read: from db.txt's file, which is not the list's
+            QCOMPARE(ui.ListView1->count(), 0);
+            QVERIFY(ui.Text2->text().isEmpty());
+            QVERIFY(fx.messages.empty());
+            return;
+        }
+        gantiDatabase(fx, CaraGanti(cara), lain);
+        QVERIFY(!QTest::currentTestFailed());
+        fx.messages.clear();
+        drawRows(ui.ListView1, 0);
+        drawRows(ui.ListView1, 300);
+        QCOMPARE(ui.ListView1->count(), 0);
+        QVERIFY(ui.Text2->text().isEmpty());
+        QCOMPARE(ui.ListView2->count(), 0);
+        QVERIFY(ui.Text3->text().isEmpty());
+        QTest::mouseDClick(ui.ListView1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(ui.ListView2->count(), 0);
+
+        pilihMode(ui.Combo1, 0);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        if (CaraGanti(cara) == CaraGanti::Reset) {
+            QCOMPARE(ui.ListView1->count(), 0);
+        } else {
+            QCOMPARE(ui.ListView1->count(), 601);
+            QCOMPARE(baris(ui.ListView1, 0), (QStringList{"BARU-0", "01/08/2024 12:00:00", "TOKO LAIN", "7", "0", "7", "1"}));
+            QCOMPARE(baris(ui.ListView1, 600).first(), QStringLiteral("BARU-600"));
+            QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 4.207,-"));
+            dobelKlik(ui.ListView1, 0);
+            QCOMPARE(baris(ui.ListView2, 0).first(), QStringLiteral("BARU barang"));
+        }
+        QVERIFY(fx.messages.empty());
     }
 
     // An empty keyword with a single supplier in the table lists that supplier.

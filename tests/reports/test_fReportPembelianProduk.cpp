@@ -2,12 +2,15 @@
 // menu, searched by every mode with keys, a purchase double-clicked, laid out
 // on resize, closed with Esc; read against the real database file.
 #include "tests/reports/LaporanPembelian.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
+#include "reports/transactions/fMonthlyTrend.h"
 #include "transactions/fSupply.h"
 
 #include "core/Angka.h"
 #include "core/Pesan.h"
 
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QGroupBox>
@@ -542,6 +545,77 @@ private Q_SLOTS:
         fUtama::instance().ui.mLapSupply->trigger();
         QVERIFY(fReportPembelianProduk::exists());
         QCOMPARE(fReportPembelianProduk::instance().ui.ListView1->count(), 3);
+    }
+
+    // Another database put in use whose purchases reuse the keys: the list,
+    // its count, both totals and the lines empty at once (a page drawn
+    // included); coming back to the window lists the new database only.
+    void anotherDatabaseNeverMixesIn_data()
+    {
+        QTest::addColumn<int>("cara");
+        QTest::newRow("restore") << int(CaraGanti::Restore);
+        QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
+        QTest::newRow("reset") << int(CaraGanti::Reset);
+    }
+    void anotherDatabaseNeverMixesIn()
+    {
+        QFETCH(int, cara);
+        Fixture fx;
+        TokoLaporan toko(fx);
+        const QString lain = buatDatabaseLain(fx, QStringLiteral("lain.db"), [](db::Connection& c) {
+            c.execute("Insert Into Supplier (id_supplier, nm_supplier) Values (1, 'Toko Lain')");
+            c.execute("Insert Into Supply (id_supply, no_nota, tgl_nota, id_supplier, total_tagihan, sudah_bayar, "
+                      "kurang_bayar) Values (3, 'BARU-3', '2024-09-09 09:00:00', 1, 9, 9, 0)");
+        });
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        QCOMPARE(f.ui.ListView1->count(), 3);
+        drawRows(f.ui.ListView1, 0);
+        dobelKlik(f.ui.ListView1, 0);
+        QCOMPARE(f.ui.ListView2->count(), 2);
+
+        // The report is not the active window: it is not read again when
+        // the dialog closes.
+        pergiKeJendelaLain();
+        gantiDatabase(fx, CaraGanti(cara), lain);
+        QVERIFY(!QTest::currentTestFailed());
+        fx.messages.clear();
+        drawRows(f.ui.ListView1, 0);
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(0));
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QCOMPARE(f.ui.ListView2->count(), 0);
+        QVERIFY(f.ui.Text3->text().isEmpty());
+        QCOMPARE(f.idSupply, qint64(0));
+
+        kembali(f);
+        const bool reset = CaraGanti(cara) == CaraGanti::Reset;
+        QCOMPARE(kolom(f.ui.ListView1, 0), reset ? QStringList() : QStringList{"BARU-3"});
+        QCOMPARE(f.ui.Text2->text(), reset ? QString() : QStringLiteral("Rp. 9,-"));
+        QVERIFY(fx.messages.empty());
+    }
+
+    // Scrolled down the list while another child window is active: a
+    // double-click on a purchase the user sees makes the report active,
+    // which lists every purchase again, and shows that purchase's lines.
+    void aClickThatActivatesTheWindowShowsTheRowSeen()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        banyakPembelian(fx, toko.sumber, 100, 700);
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        auto* lv = f.ui.ListView1;
+        drawRows(lv, 400);
+        const int dilihat = lv->indexAt(QPoint(0, 0)).row();
+        QVERIFY(dilihat > 300);
+        fMonthlyTrend::instance().showModeless();
+        QCOMPARE(gui::Form::activeForm(), static_cast<gui::Form*>(&fMonthlyTrend::instance()));
+
+        const QPoint p = lv->visualRect(lv->listModel()->index(dilihat + 3, 0)).center();
+        QCursor::setPos(lv->viewport()->mapToGlobal(p));
+        QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(gui::Form::activeForm(), static_cast<gui::Form*>(&f));
+        QCOMPARE(lv->indexAt(QPoint(0, 0)).row(), dilihat);
+        QCOMPARE(f.idSupply, lv->key(dilihat + 3));
     }
 
     // Amounts stored with decimals (data from elsewhere) are rounded in the

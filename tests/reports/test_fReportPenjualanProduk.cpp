@@ -3,6 +3,7 @@
 // resize, left alone when the user comes back to it; read against the real
 // database file.
 #include "tests/reports/LaporanPenjualan.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 
 #include "core/Angka.h"
@@ -507,6 +508,58 @@ private Q_SLOTS:
         QVERIFY(f.noNota.isEmpty());
         QCOMPARE(f.idSales, qint64(0));
         QCOMPARE(f.ui.Label8->text(), kLabelNol);
+        QVERIFY(fx.messages.empty());
+    }
+
+    // All sales listed and one double-clicked, then another database put in
+    // use whose sales reuse the keys: the list, its count, both totals and
+    // the lines empty at once (a page already drawn included); the next
+    // search lists the new database's sales only.
+    void anotherDatabaseNeverMixesIn_data()
+    {
+        QTest::addColumn<int>("cara");
+        QTest::newRow("restore") << int(CaraGanti::Restore);
+        QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
+        QTest::newRow("reset") << int(CaraGanti::Reset);
+    }
+    void anotherDatabaseNeverMixesIn()
+    {
+        QFETCH(int, cara);
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        const QString lain = buatDatabaseLain(fx, QStringLiteral("lain.db"), [](db::Connection& c) {
+            c.execute("Insert Into Customer (id_customer, nm_customer) Values (1, 'Toko Lain')");
+            for (qint64 id : {qint64(3), qint64(5), kKunciBesar})
+                c.execute("Insert Into Sales (id_sales, no_nota, tgl_jual, id_customer, total_harga, total_bayar) "
+                          "Values (?, ?, '2024-09-09 09:00:00', 1, 10, 10)",
+                          {id, QStringLiteral("BARU-%1").arg(id)});
+        });
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        pilihMode(f.ui.Combo1, 0);
+        cari(f);
+        QCOMPARE(f.ui.ListView1->count(), 4);
+        drawRows(f.ui.ListView1, 0);
+        dobelKlik(f.ui.ListView1, barisKunci(f.ui.ListView1, 3));
+        QCOMPARE(f.ui.ListView2->count(), 2);
+
+        gantiDatabase(fx, CaraGanti(cara), lain);
+        QVERIFY(!QTest::currentTestFailed());
+        fx.messages.clear();
+        drawRows(f.ui.ListView1, 0);
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.Label8->text(), kLabelNol);
+        QVERIFY(f.ui.Text2->text().isEmpty());
+        QCOMPARE(f.ui.ListView2->count(), 0);
+        QVERIFY(f.ui.Text3->text().isEmpty());
+        QCOMPARE(f.idSales, qint64(0));
+
+        cari(f);
+        const QStringList baru = CaraGanti(cara) == CaraGanti::Reset
+                                     ? QStringList()
+                                     : QStringList{"BARU-3", "BARU-5", QStringLiteral("BARU-%1").arg(kKunciBesar)};
+        QCOMPARE(kolom(f.ui.ListView1, 0), baru);
+        QCOMPARE(f.ui.Label8->text(), labelJumlah(int(baru.size())));
+        QCOMPARE(f.ui.Text2->text(), baru.isEmpty() ? QString() : QStringLiteral("Rp. 30,-"));
         QVERIFY(fx.messages.empty());
     }
 

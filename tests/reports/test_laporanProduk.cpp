@@ -18,6 +18,7 @@
 #include "shell/fUtama.h"
 #include "tests/masterdata/MasterData.h"
 #include "tests/reports/Xlsx.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -211,6 +212,41 @@ private Q_SLOTS:
 
             QTest::keyClick(j.kataKunci, Qt::Key_Escape);
             QVERIFY2(!l.ada(), l.nama);
+        }
+    }
+
+    // Another database put in use (each list meets one of the three ways):
+    // the list and its count empty at once, a page drawn included; coming
+    // back to the window lists the new database's products only.
+    void anotherDatabaseNeverMixesIn()
+    {
+        const test::CaraGanti cara[] = {test::CaraGanti::Restore, test::CaraGanti::Lokasi, test::CaraGanti::Reset};
+        for (size_t i = 0; i < laporan().size(); ++i) {
+            const Laporan& l = laporan()[i];
+            test::Fixture fx;
+            Toko toko(fx);
+            const QString lain = test::buatDatabaseLain(fx, QStringLiteral("lain.db"), [&toko](db::Connection& c) {
+                c.execute("Insert Into Kategori (id_kategori, nm_kategori) Values (1, 'K')");
+                c.execute("Insert Into Satuan (id_satuan, nm_satuan) Values (1, 'S')");
+                c.execute("Insert Into Barang (id_barang, nm_barang, id_kategori, id_satuan) Values (?, 'Baru', 1, 1)",
+                          {toko.teh});
+            });
+            const Jendela j = buka(fx, l);
+            QCOMPARE(j.daftar->count(), 3);
+            test::drawRows(j.daftar, 0);
+
+            // The list is not the active window: it is not read again when the
+            // dialog closes.
+            test::pergiKeJendelaLain();
+            test::gantiDatabase(fx, cara[i % 3], lain);
+            QVERIFY(!QTest::currentTestFailed());
+            test::drawRows(j.daftar, 0);
+            QCOMPARE(j.daftar->count(), 0);
+            QCOMPARE(j.jumlah->text(), teksJumlah(l, 0));
+
+            test::kembali(*j.form);
+            QCOMPARE(test::column(j.daftar), cara[i % 3] == test::CaraGanti::Reset ? QStringList() : QStringList{"Baru"});
+            QTest::keyClick(j.kataKunci, Qt::Key_Escape);
         }
     }
 
