@@ -67,25 +67,66 @@ DaftarProduk::Kunci DaftarProduk::BacaKunci(const QString* pola)
     return d;
 }
 
-gui::ListModel::FetchRows DaftarProduk::Halaman(const char* kolomLain, BuatBaris buatBaris)
+namespace {
+
+// The listed products of the keys "{kunci}": B.id_barang, B.nm_barang,
+// K.nm_kategori, S.nm_satuan, kolomLain, then the columns tambahan of B.
+QByteArray sqlProduk(const char* kolomLain, const QByteArrayList& tambahan = {})
 {
     // The product first: the page's keys reach it by its key, then its
     // category and unit by theirs.
     QByteArray sql = "Select B.id_barang, B.nm_barang, K.nm_kategori, S.nm_satuan";
     if (kolomLain && *kolomLain) sql += QByteArray(", ") + kolomLain;
+    for (const QByteArray& k : tambahan) sql += ", B." + k;
     sql += " From Barang B"
            " Cross Join Kategori K On K.id_kategori = B.id_kategori"
            " Cross Join Satuan S On S.id_satuan = B.id_satuan"
            " Where B.id_barang In {kunci}";
-    return DaftarKunci::Halaman(sql, [buatBaris = std::move(buatBaris)](const db::Statement& st) {
-        Baris b;
-        b.id = st.columnInt64(0);
-        b.nama = st.columnText(1);
-        b.kategori = st.columnText(2);
-        b.satuan = st.columnText(3);
-        b.kolom = &st;
-        return buatBaris(b);
+    return sql;
+}
+
+gui::ListModel::Row barisProduk(const db::Statement& st, const DaftarProduk::BuatBaris& buatBaris)
+{
+    DaftarProduk::Baris b;
+    b.id = st.columnInt64(0);
+    b.nama = st.columnText(1);
+    b.kategori = st.columnText(2);
+    b.satuan = st.columnText(3);
+    b.kolom = &st;
+    return buatBaris(b);
+}
+
+}  // namespace
+
+gui::ListModel::FetchRows DaftarProduk::Halaman(const char* kolomLain, BuatBaris buatBaris)
+{
+    return DaftarKunci::Halaman(sqlProduk(kolomLain), [buatBaris = std::move(buatBaris)](const db::Statement& st) {
+        return barisProduk(st, buatBaris);
     });
+}
+
+// The list's page query for one key, the columns to be kept after the
+// window's own.
+std::optional<DaftarProduk::Produk> DaftarProduk::Baca(qint64 id, const QByteArrayList& ditulis) const
+{
+    const QByteArray sql = sqlProduk(kolomLain_, ditulis).replace("{kunci}", "(?)");
+    if (!BukaKoneksi()) return std::nullopt;
+    std::optional<Produk> p;
+    try {
+        db::Statement st = koneksi.prepare(sql.constData());
+        st.bind(1, id);
+        if (st.step()) {
+            p.emplace();
+            p->baris = barisProduk(st, buatBaris_);
+            const int pertama = st.columnCount() - int(ditulis.size());
+            for (int i = 0; i < int(ditulis.size()); ++i) p->tersimpan.append(st.column(pertama + i));
+        }
+    } catch (...) {
+        TutupKoneksi();
+        throw;
+    }
+    TutupKoneksi();
+    return p;
 }
 
 void DaftarProduk::TulisKosong()

@@ -15,9 +15,12 @@
 #include "platform/db/Database.h"
 #include "platform/ui/ListView.h"
 
+#include <QByteArrayList>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -74,6 +77,20 @@ public:
     // How a page of the listed products is read: B.id_barang, B.nm_barang,
     // K.nm_kategori, S.nm_satuan and kolomLain, each row made by buatBaris.
     static gui::ListModel::FetchRows Halaman(const char* kolomLain, BuatBaris buatBaris);
+    // One product read by its key as this list shows it, from what is stored
+    // now (a drawn page of the list may be older): its row made by the
+    // list's own query and row function, and the stored values, as they are,
+    // of the product columns ditulis names ("harga_beli") for a save that
+    // must find them unchanged (UbahProduk). None when the product is gone
+    // or would not be listed. Opens and closes the shared connection; none
+    // when it does not open (BukaKoneksi has told why); a failed read is
+    // thrown.
+    struct Produk {
+        gui::ListModel::Row baris;
+        QVariantList tersimpan;   // one value for each column of ditulis
+    };
+    std::optional<Produk> Baca(qint64 id, const QByteArrayList& ditulis) const;
+
     // "Jumlah Record = " + the count with the blank of its sign position +
     // " Record. " + petunjuk.
     static QString TeksJumlahRecord(qint64 jumlah, const QString& petunjuk = kPetunjukUbah);

@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "masterdata/TambahNama.h"
+#include "masterdata/UbahProduk.h"
 #include "masterdata/fDaftarKategori.h"
 #include "masterdata/fDaftarSatuan.h"
 #include "masterdata/fKategori.h"
@@ -18,6 +19,9 @@ using namespace Module1;
 namespace {
 
 const QString kInfo = QStringLiteral("Info");
+
+// The columns a change writes.
+const QByteArrayList kDitulis = {"nm_barang", "id_kategori", "id_satuan"};
 
 // One row of this window's list: name, category, unit, then the hidden id.
 gui::ListModel::Row barisProduk(const DaftarProduk::Baris& b)
@@ -117,37 +121,35 @@ void fBarang::CariData()
 
 void fBarang::ListView1_DblClick()
 {
+    const int r = ui.ListView1->selectedRow();
+    MuatBarang(ui.ListView1->count() == 0 || r < 0 ? 0 : ui.ListView1->key(r));
+}
+
+// Loads product id (0: none) from its stored record, not from the list's
+// cells (a page drawn earlier may be older than what another workstation
+// stored), with the texts its row would show. The category and unit ids come
+// from the product's own row: two categories may share a name, and a save
+// must keep the product where it is. A product that is gone loads nothing,
+// as none.
+void fBarang::MuatBarang(qint64 id)
+{
     idBarang = 0;
     namaLama.clear();
     idKategori = 0;
     idSatuan = 0;
-    const int r = ui.ListView1->selectedRow();
-    if (ui.ListView1->count() == 0 || r < 0) return;
+    if (id == 0) return;
+    const auto p = daftar_->Baca(id, kDitulis);
+    if (!p) return;
 
-    ui.Text1->setText(ui.ListView1->text(r, 0));
-    ui.Text2->setText(ui.ListView1->text(r, 1));
-    ui.Text3->setText(ui.ListView1->text(r, 2));
-    idBarang = ui.ListView1->text(r, 3).toLongLong();
-    namaLama = ui.ListView1->text(r, 0);
-    AmbilIdKategoriSatuan();
-}
-
-// The category and unit of the loaded product, from its own row: two
-// categories may share a name, and a save must keep the product where it is.
-void fBarang::AmbilIdKategoriSatuan()
-{
-    if (!BukaKoneksi()) return;
-    try {
-        rs = koneksi.query("Select id_kategori, id_satuan From Barang Where id_barang = ?", {idBarang});
-        if (!rs.eof()) {
-            idKategori = rs.fields(0).toInt64();
-            idSatuan = rs.fields(1).toInt64();
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
-    }
-    TutupKoneksi();
+    const QStringList& sel = p->baris.cells;
+    ui.Text1->setText(sel[0]);
+    ui.Text2->setText(sel[1]);
+    ui.Text3->setText(sel[2]);
+    idBarang = id;
+    namaLama = sel[0];
+    dataDimuat = p->tersimpan;
+    idKategori = dataDimuat[1].toLongLong();
+    idSatuan = dataDimuat[2].toLongLong();
 }
 
 void fBarang::Command1_Click()
@@ -207,19 +209,14 @@ void fBarang::UbahData()
     const QString nama = ui.Text1->text();
     if (!BukaKoneksi()) return;
     bool ada = false;
-    bool masihAda = false;
+    UbahProduk::Hasil hasil = UbahProduk::Hasil::Hilang;
     try {
         db::Transaction t(koneksi);
         rs = koneksi.query("Select count(*) From Barang Where nm_barang = ? And id_barang <> ?", {nama, idBarang});
         ada = rs.fields(0).toInt64() != 0;
         if (!ada) {
-            rs = koneksi.query("Select count(*) From Barang Where id_barang = ?", {idBarang});
-            masihAda = rs.fields(0).toInt64() != 0;
-            if (masihAda) {
-                koneksi.execute("Update Barang Set nm_barang = ?, id_kategori = ?, id_satuan = ? Where id_barang = ?",
-                                {nama, idKategori, idSatuan, idBarang});
-                t.commit();
-            }
+            hasil = UbahProduk::BilaTetap(idBarang, kDitulis, dataDimuat, {nama, idKategori, idSatuan});
+            if (hasil == UbahProduk::Hasil::Tersimpan) t.commit();
         }
     } catch (...) {
         TutupKoneksi();
@@ -231,7 +228,18 @@ void fBarang::UbahData()
         ui.Text1->setFocus();
         return;
     }
-    if (!masihAda) return;   // the product is gone: nothing to change
+    if (hasil == UbahProduk::Hasil::Hilang) return;   // the product is gone: nothing to change
+    if (hasil == UbahProduk::Hasil::Berubah) {
+        // Kept as another workstation stored it after the load: shown, in the
+        // boxes and in the list, to be changed from there.
+        Pesan::Warn(QStringLiteral("Data produk ini telah diubah di komputer lain. Data yang tersimpan sekarang "
+                                   "ditampilkan; ubah lagi bila perlu, lalu simpan."));
+        const gui::ListView::Place tempat = ui.ListView1->place();
+        TampilData();
+        ui.ListView1->restorePlace(tempat);
+        MuatBarang(idBarang);
+        return;
+    }
     Bersihkan();
     TampilData();
 }

@@ -42,12 +42,13 @@ private:
     void Bersihkan();
     void TampilData();
     void CariData();
-    void AmbilIdKategoriSatuan();
+    void MuatBarang(qint64 id);
     void TambahData();
     void UbahData();
 
     qint64 idBarang = 0;      // the product loaded by a double-click; 0: a save adds
     QString namaLama;         // its name as loaded
+    QVariantList dataDimuat;  // its name, category and unit ids as stored when loaded
     qint64 jumlahRecord = 0;  // the count shown in Label5
     std::optional<DaftarProduk> daftar_;   // the list and its count line
     // Another database put in use: the loaded product was one of the database

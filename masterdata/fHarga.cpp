@@ -26,6 +26,9 @@ enum Kolom { kNama, kKategori, kSatuan, kHargaBeli, kHargaJual, kRugiLaba, kPros
 const QString kMask = QStringLiteral("#,#");
 constexpr int kPanjangHarga = 10;   // characters a price box takes by typing
 
+// The columns a save writes.
+const QByteArrayList kDitulis = {"harga_beli", "harga_jual"};
+
 qint64 selisih(qint64 a, qint64 b)
 {
     qint64 d = 0;
@@ -186,20 +189,32 @@ void fHarga::CariData()
 
 void fHarga::ListView1_DblClick()
 {
+    const int r = ui.ListView1->selectedRow();
+    MuatBarang(ui.ListView1->count() == 0 || r < 0 ? 0 : ui.ListView1->key(r));
+}
+
+// Loads product id (0: none) from its stored record, not from the list's
+// cells (a page drawn earlier may be older than what another workstation
+// stored), with the texts its row would show. A product that is gone loads
+// nothing, as none.
+void fHarga::MuatBarang(qint64 id)
+{
     idBarang = 0;
     ui.Text6->setText(QStringLiteral("0"));
     ui.Text2->setText(QStringLiteral("0"));
-    const int r = ui.ListView1->selectedRow();
-    if (ui.ListView1->count() == 0 || r < 0) return;
-
+    if (id == 0) return;
+    const auto p = daftar_->Baca(id, kDitulis);
+    if (!p) return;
     // The price texts as listed ("12.500"), whole whatever their length: the
     // boxes limit only what is typed.
-    ui.Text1->setText(ui.ListView1->text(r, kNama));
-    ui.Text3->setText(ui.ListView1->text(r, kKategori));
-    ui.Text4->setText(ui.ListView1->text(r, kSatuan));
-    ui.Text6->setText(ui.ListView1->text(r, kHargaBeli));
-    ui.Text2->setText(ui.ListView1->text(r, kHargaJual));
-    idBarang = ui.ListView1->text(r, kId).toLongLong();
+    const QStringList& sel = p->baris.cells;
+    ui.Text1->setText(sel[kNama]);
+    ui.Text3->setText(sel[kKategori]);
+    ui.Text4->setText(sel[kSatuan]);
+    ui.Text6->setText(sel[kHargaBeli]);
+    ui.Text2->setText(sel[kHargaJual]);
+    idBarang = id;
+    hargaDimuat = p->tersimpan;
     ui.Text6->setFocus();
     ui.Text6->selectAll();
 }
@@ -221,29 +236,30 @@ void fHarga::Command1_Click()
         Command5_Click();
         return;
     }
-    SimpanHarga(beli, jual);
-    ui.Text1->setFocus();
+    // Prices changed meanwhile are loaded again, the purchase price selected.
+    if (SimpanHarga(beli, jual) != UbahProduk::Hasil::Berubah) ui.Text1->setFocus();
 }
 
-// Overwrites both prices of the loaded product in one statement. A product
-// that is gone changes nothing and says nothing; a failed update is told and
-// the boxes keep what was typed, so the user sees nothing was stored.
-void fHarga::SimpanHarga(qint64 hargaBeli, qint64 hargaJual)
+// Overwrites both prices of the loaded product while they are still the ones
+// loaded. A product that is gone changes nothing and says nothing; a failed
+// update is told and the boxes keep what was typed, so the user sees nothing
+// was stored. Prices another workstation stored after the load are kept:
+// the user is told and sees them, in the boxes and in the list.
+UbahProduk::Hasil fHarga::SimpanHarga(qint64 hargaBeli, qint64 hargaJual)
 {
-    if (!BukaKoneksi()) return;
-    qint64 diubah = 0;
-    try {
-        diubah = koneksi.execute("Update Barang Set harga_beli = ?, harga_jual = ? Where id_barang = ?",
-                                 {hargaBeli, hargaJual, idBarang});
-    } catch (const db::Error& e) {
-        TutupKoneksi();
-        Pesan::ShowError(e);
-        return;
+    const UbahProduk::Hasil hasil = UbahProduk::Simpan(idBarang, kDitulis, hargaDimuat, {hargaBeli, hargaJual});
+    if (hasil == UbahProduk::Hasil::Berubah) {
+        Pesan::Warn(QStringLiteral("Harga produk ini telah diubah di komputer lain. Harga yang tersimpan sekarang "
+                                   "ditampilkan; ubah lagi bila perlu, lalu simpan."));
+        const gui::ListView::Place tempat = ui.ListView1->place();
+        TampilData();
+        ui.ListView1->restorePlace(tempat);
+        MuatBarang(idBarang);
     }
-    TutupKoneksi();
-    if (diubah == 0) return;
+    if (hasil != UbahProduk::Hasil::Tersimpan) return hasil;
     Bersihkan();
     TampilData();
+    return hasil;
 }
 
 void fHarga::Command3_Click()

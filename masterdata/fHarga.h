@@ -8,6 +8,7 @@
 
 #include "core/Module1.h"
 #include "masterdata/DaftarProduk.h"
+#include "masterdata/UbahProduk.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
 #include "ui_fHarga.h"
@@ -37,9 +38,11 @@ private:
     void Bersihkan();
     void TampilData();
     void CariData();
-    void SimpanHarga(qint64 hargaBeli, qint64 hargaJual);
+    void MuatBarang(qint64 id);
+    UbahProduk::Hasil SimpanHarga(qint64 hargaBeli, qint64 hargaJual);
 
     qint64 idBarang = 0;      // the product loaded by a double-click; 0: a save stores nothing
+    QVariantList hargaDimuat; // its two prices as stored when loaded
     qint64 jumlahRecord = 0;  // the count shown in Label5
     std::optional<DaftarProduk> daftar_;   // the list and its count line
     // Another database put in use: the loaded product was one of the database

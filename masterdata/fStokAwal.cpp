@@ -19,6 +19,9 @@ enum Kolom { kNama, kKategori, kSatuan, kStok, kId };
 
 constexpr int kPanjangStok = 4;   // characters the stock box takes by typing
 
+// The column a save writes.
+const QByteArrayList kDitulis = {"stok"};
+
 const QString kPetunjuk = QStringLiteral("Klik dobel pada Daftar Produk untuk mengubah data.");
 
 // One list row: name, category, unit, the stock as a plain number ("," before
@@ -113,18 +116,31 @@ void fStokAwal::CariData()
 
 void fStokAwal::ListView1_DblClick()
 {
+    const int r = ui.ListView1->selectedRow();
+    MuatBarang(ui.ListView1->count() == 0 || r < 0 ? 0 : ui.ListView1->key(r));
+}
+
+// Loads product id (0: none) from its stored record, not from the list's
+// cells (a page drawn earlier may be older than what another workstation
+// stored), with the texts its row would show. A product that is gone loads
+// nothing, as none.
+void fStokAwal::MuatBarang(qint64 id)
+{
     idBarang = 0;
     stokLama = QStringLiteral("0");
     ui.Text6->setText(QStringLiteral("0"));
-    const int r = ui.ListView1->selectedRow();
-    if (ui.ListView1->count() == 0 || r < 0) return;
+    if (id == 0) return;
+    const auto p = daftar_->Baca(id, kDitulis);
+    if (!p) return;
 
-    ui.Text1->setText(ui.ListView1->text(r, kNama));
-    ui.Text3->setText(ui.ListView1->text(r, kKategori));
-    ui.Text4->setText(ui.ListView1->text(r, kSatuan));
-    ui.Text6->setText(ui.ListView1->text(r, kStok));
-    idBarang = ui.ListView1->text(r, kId).toLongLong();
-    stokLama = ui.ListView1->text(r, kStok);
+    const QStringList& sel = p->baris.cells;
+    ui.Text1->setText(sel[kNama]);
+    ui.Text3->setText(sel[kKategori]);
+    ui.Text4->setText(sel[kSatuan]);
+    ui.Text6->setText(sel[kStok]);
+    idBarang = id;
+    stokLama = sel[kStok];
+    stokDimuat = p->tersimpan;
     ui.Text6->setFocus();
     ui.Text6->selectAll();   // typing replaces it
 }
@@ -155,28 +171,30 @@ void fStokAwal::Command1_Click()
         Command2_Click();
         return;
     }
-    UbahStok(*stok);
-    ui.Text1->setFocus();
+    // A stock changed meanwhile is loaded again, selected.
+    if (UbahStok(*stok) != UbahProduk::Hasil::Berubah) ui.Text1->setFocus();
 }
 
-// Overwrites the stock of the loaded product. A product that is gone changes
-// nothing and says nothing; a failed update is told and the boxes keep what
-// was typed.
-void fStokAwal::UbahStok(double stok)
+// Overwrites the stock of the loaded product while it is still the one
+// loaded. A product that is gone changes nothing and says nothing; a failed
+// update is told and the boxes keep what was typed. A stock another
+// workstation stored after the load is kept: the user is told and sees it,
+// in the box and in the list.
+UbahProduk::Hasil fStokAwal::UbahStok(double stok)
 {
-    if (!BukaKoneksi()) return;
-    qint64 diubah = 0;
-    try {
-        diubah = koneksi.execute("Update Barang Set stok = ? Where id_barang = ?", {stok, idBarang});
-    } catch (const db::Error& e) {
-        TutupKoneksi();
-        Pesan::ShowError(e);
-        return;
+    const UbahProduk::Hasil hasil = UbahProduk::Simpan(idBarang, kDitulis, stokDimuat, {stok});
+    if (hasil == UbahProduk::Hasil::Berubah) {
+        Pesan::Warn(QStringLiteral("Stok produk ini telah diubah di komputer lain. Stok yang tersimpan sekarang "
+                                   "ditampilkan; ubah lagi bila perlu, lalu simpan."));
+        const gui::ListView::Place tempat = ui.ListView1->place();
+        TampilData();
+        ui.ListView1->restorePlace(tempat);
+        MuatBarang(idBarang);
     }
-    TutupKoneksi();
-    if (diubah == 0) return;
+    if (hasil != UbahProduk::Hasil::Tersimpan) return hasil;
     Bersihkan();
     TampilData();
+    return hasil;
 }
 
 void fStokAwal::Command2_Click()

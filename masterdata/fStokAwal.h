@@ -6,6 +6,7 @@
 
 #include "core/Module1.h"
 #include "masterdata/DaftarProduk.h"
+#include "masterdata/UbahProduk.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
 #include "ui_fStokAwal.h"
@@ -35,10 +36,12 @@ private:
     void Bersihkan();
     void TampilData();
     void CariData();
-    void UbahStok(double stok);
+    void MuatBarang(qint64 id);
+    UbahProduk::Hasil UbahStok(double stok);
 
     qint64 idBarang = 0;      // the product loaded by a double-click; 0: none
-    QString stokLama;         // its stock as the list showed it, for the question
+    QString stokLama;         // its stock as the list shows it, for the question
+    QVariantList stokDimuat;  // its stock as stored when loaded
     qint64 jumlahRecord = 0;  // the count shown in Label5
     std::optional<DaftarProduk> daftar_;   // the list and its count line
     // Another database put in use: the loaded product was one of the database

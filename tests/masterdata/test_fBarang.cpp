@@ -1,7 +1,8 @@
 // The product editor, driven through the real window with keys and clicks:
 // the list and its count, the name search, adding and changing a product with
-// the category and unit chosen in their lookups, the refusals, the activation
-// reloads and the layout.
+// the category and unit chosen in their lookups, the refusals, what another
+// till stores after the list was drawn (loaded, never written over), the
+// activation reloads and the layout.
 #include "masterdata/fBarang.h"
 #include "masterdata/fDaftarKategori.h"
 #include "masterdata/fDaftarSatuan.h"
@@ -19,6 +20,8 @@ using test::column;
 namespace {
 
 const QString kHint = QStringLiteral("Klik dobel pada daftar produk untuk mengubah data.");
+const QString kDiubahLain = QStringLiteral("Data produk ini telah diubah di komputer lain. Data yang tersimpan "
+                                           "sekarang ditampilkan; ubah lagi bila perlu, lalu simpan.");
 
 QString countLabel(qint64 n)
 {
@@ -66,6 +69,11 @@ struct Stored {
     double stok;
     qint64 beli, jual;
 };
+
+QString question(const QString& lama, const QString& baru)
+{
+    return QStringLiteral("Anda yakin ingin mengubah data: '") + lama + "'\rmenjadi: '" + baru + "'? ";
+}
 
 Stored stored(test::Fixture& fx, qint64 id)
 {
@@ -406,6 +414,95 @@ private Q_SLOTS:
         QCOMPARE(f.ui.Text1->text(), QStringLiteral("Air Mineral"));
         QCOMPARE(f.ui.Text2->text(), QStringLiteral("Minuman"));
         QCOMPARE(fx.count("Barang"), qint64(2));
+    }
+
+    // Another till stores after this workstation drew the list: a chosen row
+    // loads the stored name, category and unit; a product gone meanwhile
+    // loads nothing, as on an empty list.
+    void chosenRowLoadsTheStoredProduct()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fBarang& f = test::openProductWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        test::drawRows(lv, 0);
+        fx.db().execute("Update Barang Set nm_barang = 'Kopi Luwak', id_kategori = ?, id_satuan = ? Where id_barang = ?",
+                        {t.minuman, t.botol, t.kopi});
+        fx.db().execute("Delete From Barang Where id_barang = ?", {t.air});
+        QCOMPARE(lv->text(0, 0), QStringLiteral("Kopi Bubuk"));   // the drawn page is kept
+
+        test::doubleClickRow(lv, 2);
+        QVERIFY(f.ui.Text1->text().isEmpty() && f.ui.Text2->text().isEmpty());
+        QCOMPARE(f.idKategori, qint64(0));
+
+        test::doubleClickRow(lv, 0);
+        QCOMPARE((QStringList{f.ui.Text1->text(), f.ui.Text2->text(), f.ui.Text3->text()}),
+                 (QStringList{"Kopi Luwak", "Minuman", "Botol"}));
+        QCOMPARE(f.idKategori, t.minuman);
+        QCOMPARE(f.idSatuan, t.botol);
+        f.ui.Text1->setText("Kopi Robusta");
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.lastMessage(), question("Kopi Luwak", "Kopi Robusta"));
+        const Stored s = stored(fx, t.kopi);
+        QCOMPARE(s.nama, QStringLiteral("Kopi Robusta"));
+        QCOMPARE(s.idKategori, t.minuman);
+        QCOMPARE(s.idSatuan, t.botol);
+        QCOMPARE(fx.count("Barang"), qint64(2));
+    }
+
+    // Loaded, then another till stores: a save that would write over the
+    // name (even its letter case only), category or unit it stored stores
+    // nothing, says so and shows the stored product; saved again from there,
+    // it stores.
+    void saveKeepsWhatAnotherTillStored_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<bool>("minuman");   // the category becomes Minuman
+        QTest::addColumn<bool>("botol");     // the unit becomes Botol
+        QTest::newRow("name") << "Kopi Luwak" << false << false;
+        QTest::newRow("letter case of the name") << "KOPI BUBUK" << false << false;
+        QTest::newRow("category") << "Kopi Bubuk" << true << false;
+        QTest::newRow("unit") << "Kopi Bubuk" << false << true;
+    }
+    void saveKeepsWhatAnotherTillStored()
+    {
+        QFETCH(QString, nama);
+        QFETCH(bool, minuman);
+        QFETCH(bool, botol);
+        test::Fixture fx;
+        Toko t(fx);
+        const qint64 kategori = minuman ? t.minuman : t.makanan;
+        const qint64 satuan = botol ? t.botol : t.pcs;
+        fBarang& f = test::openProductWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        test::drawRows(lv, 0);
+        test::doubleClickRow(lv, 0);
+        f.ui.Text1->setText("Kopi Robusta");
+        fx.db().execute("Update Barang Set nm_barang = ?, id_kategori = ?, id_satuan = ? Where id_barang = ?",
+                        {nama, kategori, satuan, t.kopi});
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.messageTexts(), (QStringList{question("Kopi Bubuk", "Kopi Robusta"), kDiubahLain}));
+        QCOMPARE(fx.messages[1].icon, gui::Icon::Exclamation);
+        Stored s = stored(fx, t.kopi);
+        QCOMPARE(s.nama, nama);
+        QCOMPARE(s.idKategori, kategori);
+        QCOMPARE(s.idSatuan, satuan);
+        // Still loaded, with the stored product, in the boxes and in the list.
+        const QStringList tersimpan{nama, minuman ? "Minuman" : "Makanan", botol ? "Botol" : "Pcs"};
+        QCOMPARE((QStringList{f.ui.Text1->text(), f.ui.Text2->text(), f.ui.Text3->text()}), tersimpan);
+        QCOMPARE((QStringList{lv->text(0, 0), lv->text(0, 1), lv->text(0, 2)}), tersimpan);
+
+        f.ui.Text1->setText("Kopi Robusta");
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.lastMessage(), question(nama, "Kopi Robusta"));
+        s = stored(fx, t.kopi);
+        QCOMPARE(s.nama, QStringLiteral("Kopi Robusta"));
+        QCOMPARE(s.idKategori, kategori);
+        QCOMPARE(s.idSatuan, satuan);
+        QVERIFY(f.ui.Text1->text().isEmpty());
     }
 
     void lookupsClosedWithoutChoice()

@@ -1,8 +1,10 @@
 // The price editor, driven through the real window with keys and clicks: the
 // margin and percentage cells and the row colours, the count and the name
 // search, loading and saving the two prices with the question, the price keys,
-// the refusals of what is no whole-rupiah amount, a failed update, the
-// product editor button and the activation reload, and the layout.
+// the refusals of what is no whole-rupiah amount, a failed update, what
+// another till stores after the list was drawn (loaded, never written over),
+// the product editor button and the activation reload (the place kept), the
+// database changed under a loaded product, and the layout.
 #include "core/Home.h"
 #include "masterdata/fBarang.h"
 #include "masterdata/fHarga.h"
@@ -23,6 +25,8 @@ namespace {
 
 const QString kHint = QStringLiteral("Klik dobel pada daftar produk untuk mengubah data.");
 const QString kTanya = QStringLiteral("Anda yakin ingin mengubah Harga?");
+const QString kDiubahLain = QStringLiteral("Harga produk ini telah diubah di komputer lain. Harga yang tersimpan "
+                                           "sekarang ditampilkan; ubah lagi bila perlu, lalu simpan.");
 
 QString countLabel(qint64 n)
 {
@@ -473,6 +477,91 @@ private Q_SLOTS:
         QCOMPARE(f.ui.Text6->text(), QStringLiteral("1"));
         QCOMPARE(fx.count("Barang"), qint64(1));
         QCOMPARE(stored(fx, t.kopi), (Harga{10000, 12500}));
+    }
+
+    // Another till stores after this workstation drew the list: a chosen row
+    // loads what is stored, not the drawn cells; a product gone meanwhile
+    // loads nothing, as on an empty list.
+    void chosenRowLoadsTheStoredPrices()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fHarga& f = openPriceWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        test::drawRows(lv, 0);
+        fx.db().execute("Update Barang Set nm_barang = 'Kopi Luwak', harga_beli = 1 Where id_barang = ?", {t.kopi});
+        fx.db().execute("Delete From Barang Where id_barang = ?", {t.teh});
+        QCOMPARE(lv->text(0, 3), QStringLiteral("10.000"));   // the drawn page is kept
+
+        test::doubleClickRow(lv, 0);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Kopi Luwak"));
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("1"));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("12.500"));
+        QCOMPARE(test::focusName(&f), QStringLiteral("Text6"));
+        QCOMPARE(f.ui.Text6->selectedText(), QStringLiteral("1"));
+
+        test::doubleClickRow(lv, 1);
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("0"));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("0"));
+        f.ui.Command1->click();   // nothing loaded: no question
+        QVERIFY(fx.messages.empty());
+    }
+
+    // Loaded, then another till stores: a save that would write over one of
+    // the two prices it stored stores nothing, says so and shows the stored
+    // prices; saved again from there, it stores. A name changed meanwhile is
+    // no price: the save goes through.
+    void saveKeepsWhatAnotherTillStored_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<qint64>("beli");
+        QTest::addColumn<qint64>("jual");
+        QTest::addColumn<QStringList>("shown");   // the price boxes after the save
+        QTest::newRow("purchase price") << "Kopi Bubuk" << qint64(1) << qint64(12500) << QStringList{"1", "12.500"};
+        QTest::newRow("selling price") << "Kopi Bubuk" << qint64(10000) << qint64(13000)
+                                       << QStringList{"10.000", "13.000"};
+        QTest::newRow("name only") << "Kopi Luwak" << qint64(10000) << qint64(12500) << QStringList{"0", "0"};
+    }
+    void saveKeepsWhatAnotherTillStored()
+    {
+        QFETCH(QString, nama);
+        QFETCH(qint64, beli);
+        QFETCH(qint64, jual);
+        QFETCH(QStringList, shown);
+        const bool berubah = beli != 10000 || jual != 12500;
+        test::Fixture fx;
+        Toko t(fx);
+        fHarga& f = openPriceWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        test::drawRows(lv, 0);
+        test::doubleClickRow(lv, 0);
+        retype(f.ui.Text2, "15.000");
+        fx.db().execute("Update Barang Set nm_barang = ?, harga_beli = ?, harga_jual = ? Where id_barang = ?",
+                        {nama, beli, jual, t.kopi});
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE((QStringList{f.ui.Text6->text(), f.ui.Text2->text()}), shown);
+        if (!berubah) {
+            QCOMPARE(fx.messageTexts(), QStringList{kTanya});
+            QCOMPARE(stored(fx, t.kopi), (Harga{10000, 15000}));
+            QVERIFY(f.ui.Text1->text().isEmpty());
+            return;
+        }
+        QCOMPARE(fx.messageTexts(), (QStringList{kTanya, kDiubahLain}));
+        QCOMPARE(fx.messages[1].icon, gui::Icon::Exclamation);
+        QCOMPARE(fx.messages[1].title, QStringLiteral("Perhatian!"));
+        QCOMPARE(stored(fx, t.kopi), (Harga{beli, jual}));
+        // Still loaded, with the stored prices, in the boxes and in the list.
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Kopi Bubuk"));
+        QCOMPARE((QStringList{lv->text(0, 3), lv->text(0, 4)}), shown);
+        QCOMPARE(test::focusName(&f), QStringLiteral("Text6"));
+
+        retype(f.ui.Text2, "15.000");
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.lastMessage(), kTanya);
+        QCOMPARE(stored(fx, t.kopi), (Harga{beli, 15000}));
+        QVERIFY(f.ui.Text1->text().isEmpty());
     }
 
     void enterOnAnEmptyList()

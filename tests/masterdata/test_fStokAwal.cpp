@@ -2,8 +2,9 @@
 // clicks: the list with the stock as text and its count, the name search and
 // its errors, loading a product and saving its new stock after the question
 // that names the unit, the stock box's keys, the refusal of a text that is no
-// number, long stock texts, a failed update, the product editor button, the
-// activation reload and the layout.
+// number, long stock texts, a failed update, what another till stores after
+// the list was drawn (loaded, never written over), the product editor button,
+// the activation reload and the layout.
 #include "masterdata/fBarang.h"
 #include "masterdata/fStokAwal.h"
 #include "tests/masterdata/MasterData.h"
@@ -19,6 +20,8 @@ using test::retype;
 namespace {
 
 const QString kHint = QStringLiteral("Klik dobel pada Daftar Produk untuk mengubah data.");
+const QString kDiubahLain = QStringLiteral("Stok produk ini telah diubah di komputer lain. Stok yang tersimpan "
+                                           "sekarang ditampilkan; ubah lagi bila perlu, lalu simpan.");
 
 QString countLabel(qint64 n)
 {
@@ -385,6 +388,66 @@ private Q_SLOTS:
         QCOMPARE(f.ui.Text6->text(), QStringLiteral("5"));
     }
 
+    // Another till stores after this workstation drew the list: a chosen row
+    // loads the stored stock, and the question names it; a product gone
+    // meanwhile loads nothing, as on an empty list.
+    void chosenRowLoadsTheStoredStock()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fStokAwal& f = openStockWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        test::drawRows(lv, 0);
+        fx.db().execute("Update Barang Set stok = 1 Where id_barang = ?", {t.kopi});
+        fx.db().execute("Delete From Barang Where id_barang = ?", {t.gula});
+        QCOMPARE(lv->text(0, 3), QStringLiteral("12"));   // the drawn page is kept
+
+        test::doubleClickRow(lv, 2);
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("0"));
+        f.ui.Command1->click();
+        QCOMPARE(fx.messageTexts(), QStringList{"Tidak ada data barang yang akan diubah..."});
+
+        test::doubleClickRow(lv, 0);
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("1"));
+        QCOMPARE(f.ui.Text6->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(f.ui.Text6, "5");
+        fx.answerYes();
+        QTest::keyClick(f.ui.Text6, Qt::Key_Return);
+        QCOMPARE(fx.lastMessage(), question("Kopi Bubuk", "1", "5", "Pcs"));
+        QCOMPARE(stok(fx, t.kopi), QVariant(qint64(5)));
+    }
+
+    // Loaded, then another till stores a stock: the save stores nothing, says
+    // so and shows the stored stock; saved again from there, it stores.
+    void saveKeepsTheStockAnotherTillStored()
+    {
+        test::Fixture fx;
+        Toko t(fx);
+        fStokAwal& f = openStockWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        test::drawRows(lv, 0);
+        test::doubleClickRow(lv, 0);
+        QTest::keyClicks(f.ui.Text6, "5");
+        fx.db().execute("Update Barang Set stok = 0.5 Where id_barang = ?", {t.kopi});
+        fx.answerYes();
+        QTest::keyClick(f.ui.Text6, Qt::Key_Return);
+        QCOMPARE(fx.messageTexts(), (QStringList{question("Kopi Bubuk", "12", "5", "Pcs"), kDiubahLain}));
+        QCOMPARE(fx.messages[1].icon, gui::Icon::Exclamation);
+        QCOMPARE(stok(fx, t.kopi).toDouble(), 0.5);
+        QCOMPARE(f.ui.Text1->text(), QStringLiteral("Kopi Bubuk"));
+        QCOMPARE(f.ui.Text6->text(), QStringLiteral("0,5"));
+        QCOMPARE(lv->text(0, 3), QStringLiteral("0,5"));
+        QCOMPARE(test::focusName(&f), QStringLiteral("Text6"));
+        QCOMPARE(f.ui.Text6->selectedText(), QStringLiteral("0,5"));
+
+        QTest::keyClicks(f.ui.Text6, "5");
+        fx.answerYes();
+        QTest::keyClick(f.ui.Text6, Qt::Key_Return);
+        QCOMPARE(fx.lastMessage(), question("Kopi Bubuk", "0,5", "5", "Pcs"));
+        QCOMPARE(stok(fx, t.kopi), QVariant(qint64(5)));
+        QVERIFY(f.ui.Text1->text().isEmpty());
+    }
+
     void doubleClickOnAnEmptyList()
     {
         test::Fixture fx;
@@ -431,9 +494,11 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView1->text(0, 0), QStringLiteral("Kopi Luwak"));
         QCOMPARE(f.ui.ListView1->text(0, 3), QStringLiteral("30"));
         QCOMPARE(f.ui.Text1->text(), QStringLiteral("Kopi Bubuk"));
+        // A save would put back the stock it loaded: it stores nothing.
         fx.answerYes();
         f.ui.Command1->click();
-        QCOMPARE(fx.lastMessage(), question("Kopi Bubuk", "12", "12", "Pcs"));
+        QCOMPARE(fx.messageTexts(), (QStringList{question("Kopi Bubuk", "12", "12", "Pcs"), kDiubahLain}));
+        QCOMPARE(stok(fx, t.kopi), QVariant(qint64(30)));
     }
 
     void productEditorRefusedWithoutItsRight()
