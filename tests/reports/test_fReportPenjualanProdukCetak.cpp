@@ -422,16 +422,17 @@ private Q_SLOTS:
             w.ui.mResetDB->trigger();
             QCOMPARE(fx.lastMessage(), QStringLiteral("Reset Data Transaksi Berhasil..."));
         }
-        // Forgotten at once; the lists show what they showed until searched again.
+        // Forgotten at once, with both lists and their totals.
         QCOMPARE(f.idSales, qint64(0));
         QVERIFY(f.totalDetail.isEmpty());
-        QCOMPARE(f.ui.ListView2->count(), 2);
+        QCOMPARE(f.ui.ListView1->count(), 0);
+        QCOMPARE(f.ui.ListView2->count(), 0);
+        QVERIFY(f.ui.Text2->text().isEmpty() && f.ui.Text3->text().isEmpty());
 
+        // Nothing is left to print: the print says so, as for an empty list.
         fx.messages.clear();
         cetak(f);
-        QCOMPARE(fx.messageTexts(),
-                 QStringList{"Data penjualan ini telah diubah, atau database telah diganti. Tampilkan lagi data "
-                             "penjualan, klik dua kali datanya, lalu cetak lagi."});
+        QCOMPARE(fx.messageTexts(), QStringList{"Tidak ada data yang akan di cetak!"});
         QVERIFY(!rpt::Report(kNota).isShown());
         tertutup();
 
