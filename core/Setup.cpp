@@ -2,6 +2,7 @@
 
 #include "core/Home.h"
 #include "core/Schema.h"
+#include "platform/file/Disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, int mod
     }
     if (ok) ok = f.commit();
     if (mode != 0) ::umask(oldMask);
-    return ok;
+    // The rename is on disk only with its folder.
+    return ok && disk::syncFolderOf(path);
 }
 
 Result layOutHome(const QString& dir)

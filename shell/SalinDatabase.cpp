@@ -3,6 +3,7 @@
 #include "core/FileProgram.h"
 #include "core/Home.h"
 #include "platform/db/Database.h"
+#include "platform/file/Disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QSaveFile>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace SalinDatabase {
 
@@ -110,6 +114,13 @@ void Backup(const QString& database, const QString& tujuan)
     buka(hasil);
     salinIsi(sumber, hasil);
     pasang(hasil);
+    // The rename is on disk only with the copy's folder: until then a power
+    // cut may leave no backup, or the old one. A backup not known to be on
+    // disk is not told as made.
+    if (!disk::syncFolderOf(tujuan))
+        throw Gagal(Alasan::GagalSalin,
+                    QStringLiteral("File %1 tidak bisa ditulis: %2")
+                        .arg(QDir::toNativeSeparators(tujuan), QString::fromLocal8Bit(std::strerror(errno))));
     kunci.close();
 }
 
@@ -158,6 +169,11 @@ void Restore(const QString& backup, const QString& database)
         }
     }
     pasang(hasil);
+    // Its folder flushed too, so that the restored file outlives a power cut.
+    // The copy is in place and is the database from now on whatever that
+    // gives: a failure here cannot be told as a restore that left the
+    // database as it was.
+    disk::syncFolderOf(database);
     kunci.close();
     periksa.close();
 }

@@ -5,6 +5,8 @@
 //   of its own, so no workstation sharing it can commit half way through;
 // - the copy is written to a new file beside the target, flushed to disk and
 //   only then renamed into place, so a failure leaves the target as it was;
+//   the target's folder is flushed after the rename, so the new name is on
+//   disk too (a backup whose folder cannot be flushed is a failed one);
 // - a copy of a file onto itself is refused (it would destroy the file);
 // - a copy is never written over the program's own files (core/FileProgram.h:
 //   db.key, db.txt, the database's journal, any file of the home folder but
@@ -38,7 +40,8 @@ private:
 };
 
 // Copies the database file to tujuan, replacing tujuan when it exists.
-// Throws Gagal; tujuan is untouched then.
+// Throws Gagal; tujuan is untouched then, unless only the flush of its folder
+// failed (the copy may stand there, not known to be on disk).
 void Backup(const QString& database, const QString& tujuan);
 
 // Checks that backup opens with the password setting and passes the

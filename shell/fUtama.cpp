@@ -166,6 +166,11 @@ void fUtama::lepasShortcutBentrok()
 
 fUtama::~fUtama()
 {
+    // From here on the child windows are hidden and deleted with the area,
+    // and each one that goes activates the next: nothing may answer that, not
+    // this window's handler (by then no fUtama is left to run it) nor the
+    // forms' activation (no child window is to be activated any more).
+    QObject::disconnect(ui.mdiArea, &QMdiArea::subWindowActivated, nullptr, nullptr);
     if (gui::Form::mdiArea() == ui.mdiArea) gui::Form::setMdiArea(nullptr);
 }
 

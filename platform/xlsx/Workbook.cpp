@@ -1,5 +1,7 @@
 #include "platform/xlsx/Workbook.h"
 
+#include "platform/file/Disk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,17 +59,6 @@ QByteArray newFileBeside(const QByteArray& target, const QByteArray& folder)
     }
     errno = EEXIST;
     return {};
-}
-
-bool syncToDisk(const QByteArray& path, int flags)
-{
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return ok;
 }
 
 // A text cell holds its text as stored. The file format writes a character
@@ -157,12 +148,12 @@ bool Workbook::save(const QString& path, QString* error) const
         return fail(QString::fromUtf8(lxw_strerror(rc)));
     }
     // On disk before it takes the target's name, and the name on disk after.
-    if (!syncToDisk(tempName, O_RDONLY) || ::rename(tempName.constData(), targetName.constData()) != 0) {
+    if (!disk::syncFile(tempName) || ::rename(tempName.constData(), targetName.constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);
         return fail(why);
     }
-    syncToDisk(folderName, O_RDONLY | O_DIRECTORY);
+    disk::syncFolder(folderName);
     return true;
 }
 

@@ -155,15 +155,6 @@ QString TanggalUmum(const QString& t)
     return out;
 }
 
-void Total::tampilkan(QLineEdit* kotak) const
-{
-    if (meluap) {
-        gui::Application::reportError(db::Error(db::ErrorNumber::StatementError, QStringLiteral("integer overflow"), 1));
-        return;
-    }
-    if (ada) kotak->setText(Angka::Rupiah(nilai));
-}
-
 void TotalTerbaca(QWidget* kotak)
 {
     QPalette p = kotak->palette();

@@ -20,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "platform/report/DeBarang.h"
 #include "platform/ui/ListView.h"
+#include "reports/transactions/Total.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,27 +42,6 @@ class Form;
 namespace rpt {
 class DataReport;
 }
-
-namespace laporan {
-
-// A total added up row by row in a pass of key slices: whether any row was
-// added, and whether the sum ran past the range of an amount.
-struct Total {
-    qint64 nilai = 0;
-    bool ada = false;
-    bool meluap = false;
-    void tambah(qint64 v)
-    {
-        ada = true;
-        if (!meluap) meluap = __builtin_add_overflow(nilai, v, &nilai);
-    }
-    // Into the total box: "Rp. " + the sum + ",-" when any row was added. A
-    // sum past the range is told as the database tells a sum that overflows,
-    // and the box stays empty.
-    void tampilkan(QLineEdit* kotak) const;
-};
-
-}  // namespace laporan
 
 class LaporanTransaksi {
 public:

@@ -6,7 +6,6 @@
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
 #include "platform/ui/Appearance.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
 #include "reports/TataLetak.h"
@@ -15,8 +14,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -90,40 +87,6 @@ void perDeret(const std::vector<qint64>& k, qint64 n, const std::function<void(q
     }
 }
 
-// A sum added up over slices as SQL's Sum adds: whole while every value is
-// whole, a fraction from the first fraction on. A whole sum beyond 64 bits
-// fails as Sum fails, when the sum is read.
-class Jumlah {
-public:
-    void tambah(const QVariant& v)
-    {
-        if (!v.isValid() || v.isNull()) return;
-        ada_ = true;
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            const qint64 x = v.toLongLong();
-            pecahan_ += double(x);
-            if (!adaPecahan_ && !luap_ && __builtin_add_overflow(bulat_, x, &bulat_)) luap_ = true;
-        } else {
-            pecahan_ += v.toDouble();
-            adaPecahan_ = true;
-        }
-    }
-    bool kosong() const { return !ada_; }
-    bool meluap() const { return luap_; }
-    QVariant nilai() const
-    {
-        if (meluap()) throw db::Error(db::errorNumberFor(SQLITE_ERROR), QStringLiteral("integer overflow"), SQLITE_ERROR);
-        return adaPecahan_ ? QVariant(pecahan_) : QVariant(qlonglong(bulat_));
-    }
-
-private:
-    qint64 bulat_ = 0;
-    double pecahan_ = 0;
-    bool adaPecahan_ = false;
-    bool luap_ = false;
-    bool ada_ = false;
-};
-
 // A number as the lists show it: plain, without grouping.
 QString angka(const QVariant& v)
 {
@@ -143,7 +106,7 @@ bool adaKunci(const DaftarKunci::Himpunan& h, const QVariant& k)
 // total of every one of them, listed or not. For every sale, whether a
 // customer row exists is looked up among the customers' keys, read first;
 // for the sales of a day or month, by the database, sale by sale.
-void bacaSales(const Cakupan& c, std::vector<qint64>& kunci, Jumlah& total)
+void bacaSales(const Cakupan& c, std::vector<qint64>& kunci, laporan::Total& total)
 {
     if (!c.kunci) {
         DaftarKunci::Himpunan pelanggan;
@@ -188,8 +151,8 @@ struct JumlahBarang {
 using DaftarJumlah = std::vector<JumlahBarang>;
 struct Ringkasan {
     DaftarJumlah jumlah;
-    Jumlah pendapatan;   // the revenue of the listed products
-    Jumlah tersimpan;    // every sale: the stored totals of every line, its sale there or not
+    laporan::Total pendapatan;   // the revenue of the listed products
+    laporan::Total tersimpan;    // every sale: the stored totals of every line, its sale there or not
 };
 
 // The per-product summary of the sales of c: their lines added up by product,
@@ -200,13 +163,13 @@ struct Ringkasan {
 Ringkasan ringkasan(const Cakupan& c)
 {
     Ringkasan out;
-    struct Total {
-        Jumlah qty, pendapatan;
+    struct Jumlah {
+        laporan::Total qty, pendapatan;
     };
-    std::unordered_map<qint64, Total> perBarang;
+    std::unordered_map<qint64, Jumlah> perBarang;
     const auto tambah = [&](const db::Statement& st) {
         if (st.isNull(1)) return;
-        Total& t = perBarang[st.columnInt64(1)];
+        Jumlah& t = perBarang[st.columnInt64(1)];
         t.qty.tambah(st.column(2));
         t.pendapatan.tambah(st.column(3));
     };
@@ -272,7 +235,7 @@ Ringkasan ringkasan(const Cakupan& c)
     }
     out.jumlah.reserve(ada.size());
     for (qint64 id : ada) {
-        const Total& t = perBarang.at(id);
+        const Jumlah& t = perBarang.at(id);
         out.jumlah.push_back({id, t.qty.nilai(), t.pendapatan.nilai()});
         out.pendapatan.tambah(out.jumlah.back().pendapatan);
     }
@@ -337,31 +300,6 @@ void isiRingkasan(gui::ListView* lv, DaftarJumlah isi)
                     if (it != jumlah->end() && it->id == id) sel << angka(it->qty) << angka(it->pendapatan);
                     return gui::ListModel::Row{sel, 2};
                 })));
-}
-
-using Terbaca = fReportDailySales::Terbaca;
-
-Terbaca terbaca(const Jumlah& j)
-{
-    Terbaca t;
-    t.ada = !j.kosong();
-    t.meluap = j.meluap();
-    if (t.ada && !t.meluap) t.nilai = j.nilai();
-    return t;
-}
-
-// A total box's text; a sum over nothing leaves the box empty. A sum past
-// 64 bits is told as the database tells a Sum that overflows.
-void tulisTotal(QLineEdit* kotak, const Terbaca& t)
-{
-    if (t.meluap) {
-        gui::Application::reportError(
-            db::Error(db::errorNumberFor(SQLITE_ERROR), QStringLiteral("integer overflow"), SQLITE_ERROR));
-        return;
-    }
-    if (!t.ada) return;
-    kotak->setText(t.nilai.typeId() == QMetaType::LongLong ? Angka::Rupiah(t.nilai.toLongLong())
-                                                            : Angka::Rupiah(Angka::RoundHalfAway(t.nilai.toDouble())));
 }
 
 Cakupan cakupanHari(const std::vector<qint64>& kunci, const QString& awal, const QString& akhir)
@@ -622,16 +560,16 @@ void fReportDailySales::TampilData()
     laporan::Koneksi k;
     if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Sales)") == 0) return;
     std::vector<qint64> kunci;
-    Jumlah total;
+    laporan::Total total;
     bacaSales({}, kunci, total);
     isiSales(ui.ListView1, std::move(kunci));
-    totalSales = terbaca(total);
+    totalSales = total;
 }
 
 void fReportDailySales::TotalSemua()
 {
     ui.Text2->clear();
-    tulisTotal(ui.Text2, totalSales);
+    totalSales.tampilkan(ui.Text2);
 }
 
 // The per-product summary of every line, and for TotalDetailSemua the stored
@@ -645,13 +583,13 @@ void fReportDailySales::TampilDetailSemua()
     if (!k.buka || laporan::Hitung("Select Exists (Select 1 From Detail_Sales)") == 0) return;
     Ringkasan r = ringkasan({});
     isiRingkasan(ui.ListView2, std::move(r.jumlah));
-    totalDetail = terbaca(r.tersimpan);
+    totalDetail = r.tersimpan;
 }
 
 void fReportDailySales::TotalDetailSemua()
 {
     ui.Text1->clear();
-    tulisTotal(ui.Text1, totalDetail);
+    totalDetail.tampilkan(ui.Text1);
 }
 
 // The picker's day as its first and last moment.
@@ -681,16 +619,16 @@ void fReportDailySales::CariPerHari()
     kunciDicari = kunciHari(tanggalAwal, tanggalAkhir);
     if (kunciDicari.empty()) return;
     std::vector<qint64> kunci;
-    Jumlah total;
+    laporan::Total total;
     bacaSales(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir), kunci, total);
     isiSales(ui.ListView1, std::move(kunci));
-    totalSales = terbaca(total);
+    totalSales = total;
 }
 
 void fReportDailySales::TotalPerHari()
 {
     ui.Text2->clear();
-    tulisTotal(ui.Text2, totalSales);
+    totalSales.tampilkan(ui.Text2);
 }
 
 // The day's per-product summary of the sales CariPerHari found, and its
@@ -705,13 +643,13 @@ void fReportDailySales::TampilDetailPerHari()
     if (!k.buka) return;
     Ringkasan r = ringkasan(cakupanHari(kunciDicari, tanggalAwal, tanggalAkhir));
     isiRingkasan(ui.ListView2, std::move(r.jumlah));
-    totalDetail = terbaca(r.pendapatan);
+    totalDetail = r.pendapatan;
 }
 
 void fReportDailySales::TotalDetailPerHari()
 {
     ui.Text1->clear();
-    tulisTotal(ui.Text1, totalDetail);
+    totalDetail.tampilkan(ui.Text1);
 }
 
 // Finds the month's sales of every year (the month search's one count), then
@@ -728,17 +666,17 @@ void fReportDailySales::CariPerBulan()
     kunciDicari = kunciBulan(bulan);
     if (kunciDicari.empty()) return;
     std::vector<qint64> kunci;
-    Jumlah total;
+    laporan::Total total;
     bacaSales(cakupanBulan(kunciDicari, bulan), kunci, total);
     isiSales(ui.ListView1, std::move(kunci));
-    totalSales = terbaca(total);
+    totalSales = total;
 }
 
 void fReportDailySales::TotalPerBulan()
 {
     ui.Text2->clear();
     BulanDipilih();
-    tulisTotal(ui.Text2, totalSales);
+    totalSales.tampilkan(ui.Text2);
 }
 
 // Frames and lists follow the window's size; the per-product list takes

@@ -9,10 +9,10 @@
 
 #include "core/Module1.h"
 #include "platform/ui/Form.h"
+#include "reports/transactions/Total.h"
 #include "ui_fReportDailySales.h"
 
 #include <QString>
-#include <QVariant>
 
 #include <vector>
 
@@ -26,15 +26,6 @@ public:
     void Command2_Click();   // "&Keluar", Esc
 
     Ui::fReportDailySales ui;
-
-    // A sum that a list's pass read for the total box beside the list: none
-    // (the box stays empty), a value, or a sum past 64 bits (told as a failed
-    // sum is, the box left empty). A pass that fails leaves none.
-    struct Terbaca {
-        bool ada = false;
-        bool meluap = false;
-        QVariant nilai;
-    };
 
 protected:
     void Form_Load() override;
@@ -66,8 +57,10 @@ private:
     std::vector<qint64> kunciDicari;
     // The sales list's total (every sale it reads, with or without a customer
     // row) and the per-product list's, read with the list's keys.
-    Terbaca totalSales;
-    Terbaca totalDetail;
+    // None (the box stays empty), a value, or a sum past 64 bits (told as a
+    // failed sum is, the box left empty); a pass that fails leaves none.
+    laporan::Total totalSales;
+    laporan::Total totalDetail;
     // Another database put in use: both lists, their totals and the keys
     // found by the last search were those of the database before.
     Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};

@@ -143,7 +143,7 @@ void fReportHutang::IsiDaftarDanTotal(const char* sqlIrisan, const QVariantList&
             supplier.siap();
             DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
                 if (st.columnInt64(2) == 0) return;
-                total.tambah(st.columnInt64(1));
+                total.tambah(st.column(1));
                 if (supplier.ada(st.columnInt64(3))) kunci.push_back(id);
             });
         }

@@ -52,7 +52,7 @@ void bacaPembelian(const char* sqlIrisan, const QVariantList& param, const QStri
     DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
         const bool ada = supplier.ada(st.columnInt64(3));
         if (pola ? !ada : st.columnInt64(2) == 0) return;
-        total.tambah(st.columnInt64(1));
+        total.tambah(st.column(1));
         if (ada) kunci.push_back(id);
     });
 }
@@ -224,7 +224,7 @@ void fReportPembelianProduk::CariPerNota()
                                "S2.id_supplier = S1.id_supplier) From Supply S1 Where S1.no_nota = ? And "
                                "S1.id_supply > ? Order By S1.id_supply Limit ?",
                                {kataKunci}, [&](qint64 id, const db::Statement& st) {
-                                   if (!total.ada) total.tambah(st.columnInt64(1));
+                                   if (!total.ada()) total.tambah(st.column(1));
                                    if (st.columnInt64(2) != 0) kunci.push_back(id);
                                });
     });

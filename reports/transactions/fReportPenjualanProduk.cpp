@@ -226,7 +226,7 @@ void fReportPenjualanProduk::IsiPerIrisan(const char* sqlIrisan, QVariantList pa
                 DaftarKunci::PerIrisan(sqlIrisan, param, [&](qint64 id, const db::Statement& st) {
                     const bool ada = sedikit ? st.columnInt64(3) != 0 : pelanggan.ada(st.columnInt64(3));
                     if (pola ? !ada : st.columnInt64(2) == 0) return;
-                    total.tambah(st.columnInt64(1));
+                    total.tambah(st.column(1));
                     if (ada) kunci.push_back(id);
                 });
         },

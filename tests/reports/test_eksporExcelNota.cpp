@@ -8,51 +8,16 @@
 #include "reports/transactions/EksporExcelNota.h"
 #include "tests/reports/Toko.h"
 #include "tests/reports/Xlsx.h"
+#include "tests/support/CatatDisk.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace test;
 using EksporExcel::Hasil;
-
-// Every fsync and rename of this process while g_catat is set, in order, with
-// the paths concerned: what reaches the disk before a file takes its name.
-namespace {
-bool g_catat = false;
-QStringList g_disk;
-
-QString pathOf(int fd)
-{
-    char buf[4096];
-    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), buf, sizeof buf);
-    return n > 0 ? QFile::decodeName(QByteArray(buf, int(n))) : QString();
-}
-}  // namespace
-
-extern "C" int fsync(int fd)
-{
-    if (g_catat) g_disk << QStringLiteral("sync ") + pathOf(fd);
-    return int(::syscall(SYS_fsync, fd));
-}
-
-extern "C" int fdatasync(int fd)
-{
-    if (g_catat) g_disk << QStringLiteral("sync ") + pathOf(fd);
-    return int(::syscall(SYS_fdatasync, fd));
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept
-{
-    if (g_catat)
-        g_disk << QStringLiteral("rename ") + QFile::decodeName(from) + QStringLiteral(" -> ") + QFile::decodeName(to);
-    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
-}
 
 namespace {
 
@@ -393,19 +358,14 @@ private Q_SLOTS:
         const EksporExcel::NotaPenjualan n = satuPenjualan(toko);
         const QString folder = QFileInfo(folderEkspor(fx)).canonicalFilePath();
         const QString path = folder + "/jual.xlsx";
-        g_disk.clear();
-        g_catat = true;
-        const Hasil h = EksporExcel::EksporExcelNota(n, path);
-        g_catat = false;
-        QCOMPARE(h, Hasil::Tertulis);
-        const QStringList rename =
-            g_disk.filter(QRegularExpression("^rename .* -> " + QRegularExpression::escape(path) + "$"));
-        QCOMPARE(rename.size(), 1);
-        const qsizetype r = g_disk.indexOf(rename[0]);
-        const QString sementara = rename[0].mid(7, rename[0].indexOf(" -> ") - 7);
+        test::CatatDisk disk;
+        QCOMPARE(EksporExcel::EksporExcelNota(n, path), Hasil::Tertulis);
+        const qsizetype r = disk.renameKe(path);
+        QVERIFY2(r >= 0, qPrintable(disk.langkah.join('\n')));
+        const QString sementara = disk.langkah[r].mid(7, disk.langkah[r].indexOf(" -> ") - 7);
         QCOMPARE(QFileInfo(sementara).absolutePath(), folder);
-        QVERIFY2(g_disk.mid(0, r).contains("sync " + sementara), qPrintable(g_disk.join('\n')));
-        QVERIFY2(g_disk.mid(r + 1).contains("sync " + folder), qPrintable(g_disk.join('\n')));
+        QVERIFY2(disk.langkah.mid(0, r).contains("sync " + sementara), qPrintable(disk.langkah.join('\n')));
+        QVERIFY2(disk.diDisk(path), qPrintable(disk.langkah.join('\n')));
     }
 
     // A read that fails is told and writes nothing; it never escapes the export.

@@ -227,6 +227,30 @@ private Q_SLOTS:
         QCOMPARE(f->ui.Text2->text(), QStringLiteral("Rp. 0,-"));
     }
 
+    // Amounts stored with decimals (data from elsewhere): the cells round
+    // each, the sum owed is the stored amounts' sum rounded once.
+    // 2500000.5 - 25000 + 70000.5 + 1000 is 2.546.001: not the sum of the cut
+    // amounts (2.546.000) nor of the rounded ones (2.546.002).
+    void amountsNotWholeAreRounded()
+    {
+        Fixture fx;
+        Hutang h(fx);
+        fx.db().execute("Update Supply Set total_tagihan = 2500000.5, kurang_bayar = 2500000.5 Where id_supply = ?",
+                        {h.belum});
+        fx.db().execute("Update Supply Set kurang_bayar = 70000.5 Where id_supply = ?", {h.yatimNota});
+        fReportHutang* f = buka(fx);
+        QVERIFY(f);
+        auto& ui = f->ui;
+        QCOMPARE(baris(ui.ListView1, 0),
+                 (QStringList{"B-1", "30/06/2024", "CV Sumber", "2.500.001", "0", "2.500.001", idTeks(h.belum)}));
+        QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 2.546.001,-"));
+        pilihMode(ui.Combo1, 1);
+        QTest::keyClicks(ui.Text1, QStringLiteral("sumber"));
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QCOMPARE(ui.Text2->text(), QStringLiteral("Rp. 2.500.001,-"));
+        QVERIFY(fx.messages.empty());
+    }
+
     void modesPrepareTheirBoxes()
     {
         Fixture fx;

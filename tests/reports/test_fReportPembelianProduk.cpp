@@ -23,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <tuple>
 
 using namespace test;
 
@@ -619,20 +620,38 @@ private Q_SLOTS:
     }
 
     // Amounts stored with decimals (data from elsewhere) are rounded in the
-    // cells, half away from zero, not cut.
+    // cells, half away from zero, not cut. A total is the stored amounts'
+    // sum, rounded once: 1250000.5 + 0 + 300000.5 + 500 is 1.550.501, not the
+    // sum of the cut amounts (1.550.500) nor of the rounded cells (1.550.502).
+    // The invoice search shows the one invoice's amount, rounded.
     void amountsNotWholeAreRounded()
     {
         Fixture fx;
         TokoLaporan toko(fx);
         fx.db().execute("Update Supply Set total_tagihan = 1250000.5, sudah_bayar = 999.5, kurang_bayar = 0.75 "
                         "Where id_supply = 3");
+        fx.db().execute("Update Supply Set total_tagihan = 300000.5 Where id_supply = ?", {kKunciBesar});
         fx.db().execute("Update Detail_Supply Set harga_satuan = 99999.5, total_harga = 999999.5 "
                         "Where id_supply = 3 And id_barang = ?",
                         {toko.kopi});
         fReportPembelianProduk& f = bukaLaporan(fx);
         QCOMPARE(baris(f.ui.ListView1, 0).mid(3, 3), (QStringList{"1.250.001", "1.000", "1"}));
+        QCOMPARE(kolom(f.ui.ListView1, 3), (QStringList{"1.250.001", "0", "300.001"}));
+        QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 1.550.501,-"));
         dobelKlik(f.ui.ListView1, 0);
         QCOMPARE(baris(f.ui.ListView2, 0).mid(4, 2), (QStringList{"100.000", "1.000.000"}));
+
+        const std::tuple<int, const char*, const char*> cari[] = {
+            {1, "sumber", "Rp. 1.550.001,-"},   // 1250000.5 + 300000.5
+            {2, "N-001", "Rp. 1.250.001,-"},
+        };
+        for (const auto& [mode, kata, total] : cari) {
+            pilihMode(f.ui.Combo1, mode);
+            QTest::keyClicks(f.ui.Text1, QString::fromUtf8(kata));
+            QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+            QCOMPARE(f.ui.Text2->text(), QString::fromUtf8(total));
+        }
+        QVERIFY(fx.messages.empty());
     }
 
     // The list cells and totals: grouped by "." with no decimals, "0" for zero.

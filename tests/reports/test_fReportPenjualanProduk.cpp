@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <tuple>
+
 using namespace test;
 
 Q_DECLARE_METATYPE(QDate)
@@ -560,6 +562,34 @@ private Q_SLOTS:
         QCOMPARE(kolom(f.ui.ListView1, 0), baru);
         QCOMPARE(f.ui.Label8->text(), labelJumlah(int(baru.size())));
         QCOMPARE(f.ui.Text2->text(), baru.isEmpty() ? QString() : QStringLiteral("Rp. 30,-"));
+        QVERIFY(fx.messages.empty());
+    }
+
+    // Amounts stored with decimals (data from elsewhere): the cells round
+    // each, the total is the stored amounts' sum rounded once.
+    // 1250000.5 + 75000 + 20000 + 300000.5 + 500 is 1.645.501: not the sum of
+    // the cut amounts (1.645.500) nor of the rounded cells (1.645.502).
+    void amountsNotWholeAreRounded()
+    {
+        Fixture fx;
+        TokoPenjualan toko(fx);
+        fx.db().execute("Update Sales Set total_harga = 1250000.5 Where id_sales = 3");
+        fx.db().execute("Update Sales Set total_harga = 300000.5 Where id_sales = ?", {kKunciBesar});
+        fReportPenjualanProduk& f = bukaPenjualan(fx);
+        QCOMPARE(kolom(f.ui.ListView1, 3), (QStringList{"1.250.001", "75.000", "20.000", "300.001"}));
+        QCOMPARE(baris(f.ui.ListView1, 0).mid(4, 2), (QStringList{"1.300.000", "50.000"}));   // change 49999.5
+
+        const std::tuple<int, const char*, const char*> cari[] = {
+            {0, "", "Rp. 1.645.501,-"},
+            {1, "santo", "Rp. 1.270.001,-"},       // 1250000.5 + 20000
+            {2, "NOTA-DUP", "Rp. 320.001,-"},      // 20000 + 300000.5
+        };
+        for (const auto& [mode, kata, total] : cari) {
+            pilihMode(f.ui.Combo1, mode);
+            QTest::keyClicks(f.ui.Text1, QString::fromUtf8(kata));
+            QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+            QCOMPARE(f.ui.Text2->text(), QString::fromUtf8(total));
+        }
         QVERIFY(fx.messages.empty());
     }
 

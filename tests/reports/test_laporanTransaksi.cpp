@@ -1,12 +1,17 @@
 // What the transaction report windows share: a database that cannot be opened
 // is told once for one click, though the click's search reads the list, the
-// total and more, each on an opening of its own.
+// total and more, each on an opening of its own; a list's total adds the
+// stored amounts as the database's Sum adds them.
 #include "reports/transactions/fReportDailySales.h"
 #include "reports/transactions/fReportHutang.h"
 #include "tests/reports/LaporanPenjualan.h"
 #include "tests/support/TestMain.h"
 
+#include "core/Angka.h"
+
 #include <QFile>
+
+#include <limits>
 
 using namespace test;
 
@@ -92,6 +97,55 @@ private Q_SLOTS:
         QCOMPARE(fx.messages.size(), size_t(1));
         QVERIFY(fx.messages[0].text.startsWith(QStringLiteral("File Database tidak ditemukan di ")));
         QCOMPARE(j.ListView1->count(), 0);
+    }
+
+    // The same stored values added up by laporan::Total and by the
+    // database's Sum: the same value of the same kind, or the same failure;
+    // the rounded total is the rounded Sum.
+    void aTotalAddsAsTheDatabaseSums()
+    {
+        const qint64 maks = std::numeric_limits<qint64>::max();
+        const QList<QVariantList> kasus = {
+            {},                                   // no row: no total
+            {QVariant(), QVariant()},             // Null only: no total
+            {1, QVariant(), 2},                   // whole, exact
+            {1250000.5, 0, 300000.5, 500},        // 1550501, rounded once
+            {-2.5},                               // half away from zero: -3
+            {qint64(9007199254740993), 0.5},      // from the fraction on a plain double of every value
+            {maks, 1},                            // past 64 bits: fails
+            {maks, 1, 0.5},                       // a fraction after the overflow does not save it
+            {0.5, maks, 1},                       // a fraction before it does
+            {maks, -1, 1},                        // back within range before the end
+        };
+        Fixture fx;
+        fx.db().execute("Create Table Angka (n Integer Primary Key, v)");
+        for (const QVariantList& nilai : kasus) {
+            fx.db().execute("Delete From Angka");
+            for (const QVariant& v : nilai) fx.db().execute("Insert Into Angka (v) Values (?)", {v});
+            laporan::Total total;
+            db::Statement st = fx.db().prepare("Select v From Angka Order By n");
+            while (st.step()) total.tambah(st.column(0));
+            db::Statement sum = fx.db().prepare("Select Sum(v) From Angka");
+            bool gagal = false;
+            QVariant hasil;
+            try {
+                QVERIFY(sum.step());
+                hasil = sum.column(0);
+            } catch (const db::Error&) {
+                gagal = true;
+            }
+            const QByteArray nama = QVariant(nilai).toStringList().join(", ").toUtf8();
+            QVERIFY2(total.meluap() == gagal, nama.constData());
+            if (gagal) {
+                QVERIFY_THROWS_EXCEPTION(db::Error, total.nilai());
+                continue;
+            }
+            QVERIFY2(total.ada() == !hasil.isNull(), nama.constData());
+            if (hasil.isNull()) continue;
+            QVERIFY2(total.nilai().typeId() == hasil.typeId(), nama.constData());
+            QVERIFY2(total.nilai() == hasil, nama.constData());
+            QCOMPARE(total.bulat(), Angka::Bulat(hasil));
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include "shell/fBackupDB.h"
 #include "shell/fRestoreDB.h"
 #include "shell/fUtama.h"
+#include "tests/support/CatatDisk.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/TestMain.h"
 
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Module1;
 
@@ -167,6 +171,42 @@ private Q_SLOTS:
         backupTo(fx, backup);
         QCOMPARE(fx.messageTexts(), QStringList{"Backup Database Berhasil..."});
         QCOMPARE(readAll(backup), readAll(fx.dbPath()));
+    }
+
+    // A backup is told made only once it is on disk under its name: the copy
+    // renamed into place, then its folder flushed. A folder that cannot be
+    // flushed makes a failed backup; a restore is flushed the same way.
+    void aBackupIsOnDiskBeforeItIsTold()
+    {
+        test::Fixture fx;
+        signInAdmin(fx);
+        addCategories(fx, 1);
+        fx.closeDb();
+        const QString folder = fx.home() + "/cadangan";
+        QVERIFY(QDir().mkpath(folder));
+        const QString backup = folder + "/cadangan.db";
+        {
+            test::CatatDisk disk;
+            backupTo(fx, backup);
+            QCOMPARE(fx.messageTexts(), QStringList{"Backup Database Berhasil..."});
+            QVERIFY2(disk.diDisk(backup), qPrintable(disk.langkah.join('\n')));
+        }
+        {
+            fx.messages.clear();
+            test::CatatDisk disk;
+            disk.gagalkan = folder;
+            backupTo(fx, folder + "/kedua.db");
+            QCOMPARE(fx.messageTexts(),
+                     QStringList{"Backup Database Gagal!\rFile " + QDir::toNativeSeparators(folder + "/kedua.db") +
+                                 " tidak bisa ditulis: " + QString::fromLocal8Bit(std::strerror(EIO))});
+        }
+        {
+            fx.messages.clear();
+            test::CatatDisk disk;
+            restoreFrom(fx, backup);
+            QCOMPARE(fx.messageTexts(), QStringList{"Restore Database Berhasil..."});
+            QVERIFY2(disk.diDisk(fx.dbPath()), qPrintable(disk.langkah.join('\n')));
+        }
     }
 
     void backupCancelledOrRefused()

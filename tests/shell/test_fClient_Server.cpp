@@ -5,6 +5,7 @@
 #include "shell/fBackupDB.h"
 #include "shell/fClient_Server.h"
 #include "shell/fUtama.h"
+#include "tests/support/CatatDisk.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/TestMain.h"
 
@@ -53,9 +54,12 @@ private Q_SLOTS:
 
             QTest::mouseClick(f.ui.Command4, Qt::LeftButton);   // "&Default"
             QCOMPARE(f.ui.Text1->text(), Home::defaultDatabasePath());
+            test::CatatDisk disk;
             QTest::mouseClick(f.ui.Command3, Qt::LeftButton);   // "&Simpan"
             QCOMPARE(readAll(Home::dbTxtPath()), Home::defaultDatabasePath().toUtf8() + "\r\n");
             QCOMPARE(fx.messageTexts(), QStringList{"Lokasi Database Server telah disimpan."});
+            // On disk when told saved: renamed into place, then its folder flushed.
+            QVERIFY2(disk.diDisk(Home::dbTxtPath()), qPrintable(disk.langkah.join('\n')));
             QCOMPARE(fx.messages[0].icon, gui::Icon::None);
             QVERIFY(fx.messages[0].title.isEmpty());
             QVERIFY(f.isVisible());   // stays open
