@@ -125,6 +125,10 @@ void fClient_Server::SimpanLokasi()
         return;
     }
     if (!Setup::writeFileAtomically(Home::dbTxtPath(), lokasi.toUtf8() + "\r\n")) {
+        // The new db.txt may stand in place all the same (only its folder
+        // could not be flushed): what the windows hold from the database
+        // before goes either way.
+        DatabaseDiganti();
         Pesan::Notice(QStringLiteral("Lokasi Database Server gagal disimpan!") + QLatin1Char('\r') +
                       QStringLiteral("File ") + Home::dbTxtPath() + QStringLiteral(" tidak bisa ditulis."));
         return;

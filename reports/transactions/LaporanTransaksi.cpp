@@ -68,7 +68,8 @@ db::Statement Siapkan(const char* sql, const QVariantList& params)
 qint64 Hitung(const char* sql, const QVariantList& params)
 {
     db::Statement st = Siapkan(sql, params);
-    return st.step() && !st.isNull(0) ? st.columnInt64(0) : 0;
+    // A sum of amounts not whole is rounded as the list cells round them.
+    return st.step() && !st.isNull(0) ? Angka::Bulat(st.column(0)) : 0;
 }
 
 QString TeksBaris(const db::Statement& st)
@@ -349,7 +350,7 @@ void LaporanTransaksi::CetakNota(const QString& desain, rpt::Recordset& rs, qint
             nota = st.columnText(0);
             tanggal = laporan::TanggalPanjang(st.columnText(1));
             nama = st.columnText(2);
-            for (int i = 0; i < 3; ++i) jumlah[i] = st.columnInt64(3 + i);
+            for (int i = 0; i < 3; ++i) jumlah[i] = Angka::Bulat(st.column(3 + i));
         }
     }
     laporan::BukaCetak baris(rs, sqlBaris, {id});

@@ -195,7 +195,8 @@ struct Koneksi {
 // A statement on the shared connection with its values bound.
 db::Statement Siapkan(const char* sql, const QVariantList& params = {});
 // The first field of the first row as a number (0 when there is no row or it
-// is empty): the counts and sums of the report windows.
+// is empty; a number not whole rounded as the list cells round it): the
+// counts and sums of the report windows.
 qint64 Hitung(const char* sql, const QVariantList& params = {});
 // Every column's text of the statement's current row, as one text: what a
 // print compares to tell whether a record is still the one it was.

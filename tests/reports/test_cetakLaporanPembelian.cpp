@@ -283,6 +283,31 @@ private Q_SLOTS:
         semuaTertutup();
     }
 
+    // Amounts stored with decimals (data from elsewhere) print rounded as the
+    // list shows them, in the header and in the footer's sum of the lines.
+    void perInvoicePrintRoundsAmountsNotWhole()
+    {
+        Fixture fx;
+        TokoLaporan toko(fx);
+        TokoLaporan::pembelian(fx, 9, "N-077", "2024-07-01 08:00:00", toko.makmur, 0, 0, 0);
+        fx.db().execute("Update Supply Set total_tagihan = 777.5, sudah_bayar = 699.5, kurang_bayar = 77.5 "
+                        "Where id_supply = 9");
+        TokoLaporan::baris(fx, 9, toko.teh, 7, 111, 0);
+        TokoLaporan::baris(fx, 9, toko.kopi, 1, 0, 0);
+        fx.db().execute("Update Detail_Supply Set total_harga = 776.5 Where id_supply = 9 And id_barang = ?", {toko.teh});
+        fx.db().execute("Update Detail_Supply Set total_harga = 1.25 Where id_supply = 9 And id_barang = ?", {toko.kopi});
+        fReportPembelianProduk& f = bukaLaporan(fx);
+        cari(f, 2, "N-077");
+        dobelKlik(f.ui.ListView1, 0);
+        QCOMPARE(f.ui.Text3->text(), QStringLiteral("Rp. 778,-"));
+        cetak(f);
+        QVERIFY(fx.messages.empty());
+        const rpt::Pagination* p = rpt::Report(kNota).pagination();
+        QCOMPARE(diKontrol(*p, 0, "Section2", "Label25"), (QStringList{"Rp. 778,-", "Rp. 700,-", "Rp. 78,-"}));
+        QCOMPARE(diKontrol(*p, p->pageCount() - 1, "Section5", "Label28"), QStringList{"Rp. 778"});
+        semuaTertutup();
+    }
+
     // Another workstation changes the double-clicked purchase before it is
     // printed: nothing is printed under the figures the window still shows
     // (lines of 1.000.000 under a footer of Rp. 1.250.000); the user is told

@@ -640,6 +640,7 @@ private Q_SLOTS:
         QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 1.550.501,-"));
         dobelKlik(f.ui.ListView1, 0);
         QCOMPARE(baris(f.ui.ListView2, 0).mid(4, 2), (QStringList{"100.000", "1.000.000"}));
+        QCOMPARE(f.ui.Text3->text(), QStringLiteral("Rp. 1.250.000,-"));   // 999999.5 + 250000
 
         const std::tuple<int, const char*, const char*> cari[] = {
             {1, "sumber", "Rp. 1.550.001,-"},   // 1250000.5 + 300000.5

@@ -156,6 +156,30 @@ private Q_SLOTS:
         QCOMPARE(QDir(fx.home()).entryList(QDir::Files | QDir::Hidden).filter("db.txt"), QStringList());
     }
 
+    // The new db.txt in place, its folder not flushed: the save is told as
+    // failed, and what the windows hold from the database before goes all
+    // the same, as db.txt may name the new one now.
+    void anUnflushedSaveStillForgetsTheDatabaseBefore()
+    {
+        test::Fixture fx;
+        const QString other = fx.home() + "/server/sarvel.db";
+        QVERIFY(QDir().mkpath(fx.home() + "/server"));
+        Schema::createDatabase(other, Home::databasePassword());
+        int dilupakan = 0;
+        Module1::SaatDatabaseDiganti lupakan([&] { ++dilupakan; });
+        test::CatatDisk disk;
+        disk.gagalkan = test::CatatDisk::kanonik(fx.home());
+        fx.fileAnswers = {other};
+        fx.whenShown<fClient_Server>([](fClient_Server& f) {
+            f.ui.Command1->click();
+            f.ui.Command3->click();
+            f.ui.Command2->click();
+        });
+        fClient_Server::instance().showModal();
+        QVERIFY(fx.lastMessage().startsWith("Lokasi Database Server gagal disimpan!\r"));
+        QCOMPARE(dilupakan, 1);
+    }
+
     // Only a file that opens as this program's database with this
     // workstation's password setting is saved: anything else would leave every
     // window, this dialog included, refusing until db.txt is mended by hand.
