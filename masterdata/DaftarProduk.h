@@ -74,6 +74,9 @@ public:
     // How a page of the listed products is read: B.id_barang, B.nm_barang,
     // K.nm_kategori, S.nm_satuan and kolomLain, each row made by buatBaris.
     static gui::ListModel::FetchRows Halaman(const char* kolomLain, BuatBaris buatBaris);
+    // The type-ahead finder of a list of products by key whose first column
+    // is the name as stored (gui::ListView::setTypeAheadFinder).
+    static gui::ListModel::FindByPrefix Awalan();
     // "Jumlah Record = " + the count with the blank of its sign position +
     // " Record. " + petunjuk.
     static QString TeksJumlahRecord(qint64 jumlah, const QString& petunjuk = kPetunjukUbah);
