@@ -9,7 +9,6 @@
 #include "tests/support/Fixture.h"
 #include "tests/support/TestMain.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -100,28 +99,6 @@ struct Tabel {
         for (const auto& a : ambilan) n += a.size();
         return n;
     }
-};
-
-// One key typed into each list: a new search (past the keyboard input
-// interval) or added to the text typed so far.
-void ketik(const std::vector<QWidget*>& lists, const QString& huruf, bool baru)
-{
-    QApplication::setKeyboardInputInterval(baru ? 0 : 1000000);
-    if (baru) QTest::qSleep(3);
-    const QChar c = huruf.at(0);
-    const int key = c.isLetter() && c.unicode() < 128 ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown;
-    for (QWidget* w : lists) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, huruf);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, huruf);
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-// Puts the keyboard input interval back as it was.
-struct IntervalSemula {
-    int semula = QApplication::keyboardInputInterval();
-    ~IntervalSemula() { QApplication::setKeyboardInputInterval(semula); }
 };
 
 }  // namespace
@@ -229,15 +206,15 @@ private Q_SLOTS:
 
     // A random walk of typing (new searches and keys added within the
     // interval, one key repeated, letters in both cases, the Kelvin sign,
-    // the long s, é and É, rows moved to) in a list filled by keys with a
-    // finder and in a list holding the same rows: after every key the same
-    // row is current and selected. The table holds rows the list does not
-    // (the finder names them too) and list rows the fetch gives no row for
-    // (empty cells, as the list of rows holds them).
+    // the long s, é and É, rows moved to, no current row) in a list filled
+    // by keys with a finder and in a list holding the same rows: after every
+    // key the same row is current and selected. The table holds rows the
+    // list does not (the finder names them too) and list rows the fetch
+    // gives no row for (empty cells, as the list of rows holds them).
     void typeAheadLandsWhereQtsOwnSearchLands()
     {
         Fixture fx;
-        IntervalSemula interval;
+        KeyboardInterval interval;
         const QStringList huruf = {QStringLiteral("a"),      QStringLiteral("A"), QStringLiteral("b"),
                                    QStringLiteral("k"),      QStringLiteral("K"), QStringLiteral("\u212A"),
                                    QStringLiteral("s"),      QStringLiteral("S"), QStringLiteral("\u017F"),
@@ -276,10 +253,13 @@ private Q_SLOTS:
                 const int ke = pilih(diKunci.count());
                 diKunci.selectRow(ke);
                 diBaris.selectRow(ke);
+            } else if (r == 2) {
+                diKunci.setCurrentIndex(QModelIndex());
+                diBaris.setCurrentIndex(QModelIndex());
             } else {
                 if (r >= 8) terakhir = huruf[pilih(int(huruf.size()))];
                 const int sebelum = diKunci.selectedRow();
-                ketik({&diKunci, &diBaris}, terakhir, r < 14);
+                typeAhead({&diKunci, &diBaris}, terakhir, r < 14);
                 if (diKunci.selectedRow() != sebelum) ++pindah;
             }
             QVERIFY2(diKunci.selectedRow() == diBaris.selectedRow() &&
@@ -301,7 +281,7 @@ private Q_SLOTS:
     void typeAheadReadsOnlyWhatItCompares()
     {
         Fixture fx;
-        IntervalSemula interval;
+        KeyboardInterval interval;
         Tabel t;
         const std::vector<qint64> kunci = kunciDari(20000);
         for (qint64 k : kunci) t.nama[k] = QStringLiteral("baris %1").arg(k);
@@ -324,7 +304,7 @@ private Q_SLOTS:
 
         const auto ketikDi = [&](const QString& teks) {
             t.ambilan.clear();
-            for (int i = 0; i < teks.size(); ++i) ketik({&lv}, teks.mid(i, 1), i == 0);
+            for (int i = 0; i < teks.size(); ++i) typeAhead({&lv}, teks.mid(i, 1), i == 0);
         };
         ketikDi(QStringLiteral("\u00E9c"));
         QCOMPARE(lv.selectedRow(), 15000);
@@ -350,12 +330,37 @@ private Q_SLOTS:
         QVERIFY(fx.messages.empty());
     }
 
+    // A finder that fails fails the list as a failed page does: emptied,
+    // told once.
+    void aFailedTypeAheadReadIsToldOnce()
+    {
+        Fixture fx;
+        KeyboardInterval interval;
+        Tabel t;
+        for (qint64 k : kunciDari(1000)) t.nama[k] = QStringLiteral("baris");
+        gui::ListView lv;
+        siapkan(lv);
+        QSignalSpy gagal(&lv, &gui::ListView::fetchFailed);
+        lv.setTypeAheadFinder([](const QString&, qint64, int) -> std::vector<gui::ListModel::PrefixMatch> {
+            throw db::Error(db::ErrorNumber::Unspecified, QStringLiteral("database disk image is malformed"), 11);
+        });
+        lv.setKeys(kunciDari(1000), t.ambil());
+        tampil(lv);
+        typeAhead({&lv}, QStringLiteral("z"), true);
+        typeAhead({&lv}, QStringLiteral("y"), false);
+        QApplication::processEvents();
+        QCOMPARE(lv.count(), 0);
+        QCOMPARE(gagal.count(), 1);
+        QCOMPARE(fx.messageTexts(), QStringList{Pesan::ErrorText(db::ErrorNumber::Unspecified,
+                                                                 QStringLiteral("database disk image is malformed"))});
+    }
+
     // Keys not in ascending order (or no finder): QTreeView's own search,
     // which reads its way through the list.
     void typeAheadInAListNotInKeyOrderSearchesRowByRow()
     {
         Fixture fx;
-        IntervalSemula interval;
+        KeyboardInterval interval;
         Tabel t;
         std::vector<qint64> kunci = kunciDari(600);
         std::reverse(kunci.begin(), kunci.end());
@@ -366,7 +371,7 @@ private Q_SLOTS:
         lv.setTypeAheadFinder(t.cari());
         lv.setKeys(kunci, t.ambil());
         tampil(lv);
-        ketik({&lv}, QStringLiteral("z"), true);
+        typeAhead({&lv}, QStringLiteral("z"), true);
         QCOMPARE(lv.selectedRow(), 400);
         QCOMPARE(t.pencarian, 0);
     }
