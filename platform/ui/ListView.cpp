@@ -268,7 +268,7 @@ bool ListModel::findAmong(const QString& text, int from, int to, int& found) con
     const qint64 last = keys_[size_t(to - 1)];
     qint64 next = keys_[size_t(from)];
     // Small batches while the row is likely near, growing when it is not.
-    for (int limit = 32;; limit = std::min(limit * 4, 4096)) {
+    for (int limit = 8;; limit = std::min(limit * 4, 4096)) {
         std::vector<PrefixMatch> batch;
         if (!readNow([&] { batch = finder_(text, next, limit); })) return false;
         std::vector<qint64> keys;
