@@ -15,6 +15,14 @@
 //   Each search starts from the full list and each full list from a search
 //   result, as a user alternates them.
 //
+// - type-ahead in the product window's full list (a key typed into the list,
+//   events processed): Home, then a letter no product starts with ("z"), a
+//   letter the next products start with ("m"), and a letter only a product
+//   far down the list starts with (for it, the product at nine tenths of the
+//   list is given a name starting with "Zaitun" while it is measured, and
+//   its name back after); beside the same keys typed into a list holding its
+//   rows (addRows of the same names).
+//
 //   bench_produk [runs] [products] [folder]
 // A folder that already holds a filled database is used as it is (and kept),
 // so the generation runs once.
@@ -29,11 +37,13 @@
 #include "masterdata/fStokAwal.h"
 #include "masterdata/fBarang.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -79,6 +89,33 @@ void enter(QWidget* w)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
+}
+
+void tekan(QWidget* w, int key, const QString& teks = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, teks);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, teks);
+    QApplication::sendEvent(w, &release);
+}
+
+// Home, then the letter typed, runs times: the median ms of the letter (to
+// the list repainted), and the row it landed on. The first letter starts a
+// new search; the same letter again looks for it from the row after the
+// current one, which after Home is the same search.
+std::pair<double, int> ketikDariAwal(gui::ListView* lv, char huruf, int runs)
+{
+    QThread::msleep(unsigned(QApplication::keyboardInputInterval() + 50));
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        tekan(lv, Qt::Key_Home);
+        QApplication::processEvents();
+        ms.push_back(timeMs([&] {
+            tekan(lv, Qt::Key_A + (huruf - 'a'), QString(QLatin1Char(huruf)));
+            QApplication::processEvents();
+        }));
+    }
+    return {median(ms), lv->selectedRow()};
 }
 
 }  // namespace
@@ -183,6 +220,56 @@ int main(int argc, char** argv)
     std::printf("window / bare, run by run          %9.2f  %9.2f\n", median(ratioList), median(ratioCari));
     std::printf("window / bare, open connection     %9.2f  %9.2f\n", median(winList) / median(warmList),
                 median(winCari) / median(warmCari));
+
+    // ---- type-ahead: the window's full list beside a list holding its rows
+    f.ui.Command3->click();
+    QApplication::processEvents();
+    gui::ListView* daftar = f.ui.ListView1;
+    daftar->setFocus();
+    const int jauh = daftar->count() * 9 / 10;
+    const qint64 idJauh = daftar->key(jauh);
+    QString namaJauh;
+    std::vector<gui::ListModel::Row> baris;
+    {
+        Module1::BukaKoneksi();
+        namaJauh = Module1::koneksi.query("Select nm_barang From Barang Where id_barang = ?", {idJauh})(0).toString();
+        baris.reserve(size_t(daftar->count()));
+        db::Statement st = Module1::koneksi.prepare("Select id_barang, nm_barang From Barang Order By id_barang");
+        int r = 0;
+        while (st.step() && r < daftar->count())
+            if (st.columnInt64(0) == daftar->key(r)) {
+                baris.push_back({{st.columnText(1)}, 1});
+                ++r;
+            }
+        Module1::TutupKoneksi();
+    }
+    gui::ListView semuaBaris;
+    semuaBaris.setColumns({{QStringLiteral("Nama"), 4000}});
+    semuaBaris.resize(daftar->size());
+    semuaBaris.addRows(std::move(baris));
+    semuaBaris.show();
+    QApplication::processEvents();
+
+    std::printf("\ntype-ahead, runs %d (medians): Home, then the letter, to the list repainted\n", runs);
+    std::printf("                                   list by keys      list of rows\n");
+    std::printf("                                   ms      row       ms      row\n");
+    const auto cetak = [&](const char* judul, char huruf) {
+        const auto [msKunci, barisKunci] = ketikDariAwal(daftar, huruf, runs);
+        const auto [msBaris, barisBaris] = ketikDariAwal(&semuaBaris, huruf, runs);
+        std::printf("%-30s %8.2f %8d %8.2f %8d%s\n", judul, msKunci, barisKunci, msBaris, barisBaris,
+                    barisKunci == barisBaris ? "" : "  (rows differ)");
+    };
+    cetak("\"z\": no product", 'z');
+    cetak("\"m\": the next products", 'm');
+    {
+        const QString nama = QStringLiteral("Zaitun ") + namaJauh;
+        db::Connection c;
+        Module1::BukaKoneksiDiam(c);
+        c.execute("Update Barang Set nm_barang = ? Where id_barang = ?", {nama, idJauh});
+        semuaBaris.setText(jauh, 0, nama);
+        cetak(qPrintable(QStringLiteral("\"z\": one product, row %1").arg(jauh)), 'z');
+        c.execute("Update Barang Set nm_barang = ? Where id_barang = ?", {namaJauh, idJauh});
+    }
     f.unload();
     return 0;
 }

@@ -45,6 +45,17 @@ using BuatBaris = std::function<gui::ListModel::Row(const db::Statement&)>;
 // is not read from it; the list empties itself without a word.
 gui::ListModel::FetchRows Halaman(const QByteArray& sql, BuatBaris baris, const QVariantList& param = {});
 
+// The type-ahead finder (gui::ListView::setTypeAheadFinder) of a list whose
+// rows are rows of tabel, its keys kolomKunci in ascending order, its first
+// column the text kolomTeks as stored (a TEXT COLLATE NOCASE column with an
+// index of its own). Each call is one short read on a connection of its own,
+// as a page is: the index is read by prefix ranges, one for each way the
+// typed text's first letters are written with another case (Qt's case
+// folding, e.g. "k", "K" and the Kelvin sign; under NOCASE an ASCII letter's
+// two cases are one range), as many letters as keep the ranges few; the list
+// compares the rest. Failures as Halaman's.
+gui::ListModel::FindByPrefix Awalan(const char* tabel, const char* kolomKunci, const char* kolomTeks);
+
 // Reads a result by key, slice by slice, on the open shared connection
 // (koneksi), each slice its own statement, so a till's save waits for one
 // slice at most. sqlIrisan gives the rows after a key, ordered by that key,

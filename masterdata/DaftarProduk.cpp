@@ -22,6 +22,12 @@ DaftarProduk::DaftarProduk(gui::ListView* list, QLabel* label, const char* kolom
     // A list that could not read its rows has emptied itself: its count goes
     // with it.
     gui::on(list_, &gui::ListView::keysDropped, [this] { TulisKosong(); });
+    list_->setTypeAheadFinder(Awalan());
+}
+
+gui::ListModel::FindByPrefix DaftarProduk::Awalan()
+{
+    return DaftarKunci::Awalan("Barang", "id_barang", "nm_barang");
 }
 
 QString DaftarProduk::TeksJumlahRecord(qint64 jumlah, const QString& petunjuk)

@@ -91,6 +91,9 @@ public:
     };
     std::optional<Produk> Baca(qint64 id, const QByteArrayList& ditulis) const;
 
+    // The type-ahead finder of a list of products by key whose first column
+    // is the name as stored (gui::ListView::setTypeAheadFinder).
+    static gui::ListModel::FindByPrefix Awalan();
     // "Jumlah Record = " + the count with the blank of its sign position +
     // " Record. " + petunjuk.
     static QString TeksJumlahRecord(qint64 jumlah, const QString& petunjuk = kPetunjukUbah);

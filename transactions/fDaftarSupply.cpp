@@ -30,6 +30,7 @@ fDaftarSupply::fDaftarSupply()
     ui.setupUi(this);
     setCancelButton(ui.Command2);
     ui.ListView1->setIcons({style()->standardIcon(QStyle::SP_FileIcon)});
+    ui.ListView1->setTypeAheadFinder(DaftarKunci::Awalan("Supply", "id_supply", "no_nota"));
 
     gui::on(ui.Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     // Only a double-click hands a purchase back; Enter in the list does nothing.

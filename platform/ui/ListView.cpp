@@ -2,6 +2,7 @@
 
 #include "platform/ui/Handlers.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCursor>
 #include <QHash>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace gui {
 
@@ -269,6 +271,107 @@ void ListModel::setCell(int r, int c, const QString& text)
     Q_EMIT dataChanged(i, i);
 }
 
+// ---------------------------------------------------------------- type-ahead
+
+bool ListModel::findsByPrefix() const
+{
+    return fetch_ && finder_ && !failed_ &&
+           std::adjacent_find(keys_.begin(), keys_.end(), std::greater_equal<qint64>()) == keys_.end();
+}
+
+int ListModel::findByPrefix(const QString& text, int start) const
+{
+    const int n = int(keys_.size());
+    if (start < 0 || start >= n) return -1;
+    // The rest of start's page first, read now: where many rows start alike
+    // (every name "Produk ..."), the row is found there in one short read.
+    const int pageEnd = std::min(n, (start / kPageRows + 1) * kPageRows);
+    std::vector<QString> first;
+    if (!firstCellsNow(std::vector<qint64>(keys_.begin() + start, keys_.begin() + pageEnd), first)) return -1;
+    for (size_t i = 0; i < first.size(); ++i)
+        if (first[i].startsWith(text, Qt::CaseInsensitive)) return start + int(i);
+    // Then the rows after that page, then from the first row up to start.
+    int found = -1;
+    if (pageEnd < n && !findAmong(text, pageEnd, n, found)) return -1;
+    if (found < 0 && start > 0 && !findAmong(text, 0, start, found)) return -1;
+    return found;
+}
+
+// The first of rows from .. to - 1 whose first column starts with text, into
+// found (-1 when none): the finder names the candidates in batches, by key;
+// those the list holds whose stored text matches are read through the fetch,
+// and the first whose first column matches as read is the row. False when a
+// read failed.
+bool ListModel::findAmong(const QString& text, int from, int to, int& found) const
+{
+    found = -1;
+    const auto begin = keys_.begin() + from;
+    const auto end = keys_.begin() + to;
+    const qint64 last = keys_[size_t(to - 1)];
+    qint64 next = keys_[size_t(from)];
+    // Small batches while the row is likely near, growing when it is not.
+    for (int limit = 8;; limit = std::min(limit * 4, 4096)) {
+        std::vector<PrefixMatch> batch;
+        if (!readNow([&] { batch = finder_(text, next, limit); })) return false;
+        std::vector<qint64> keys;
+        std::vector<int> rows;
+        for (const PrefixMatch& m : batch) {
+            if (m.key < next || m.key > last) continue;
+            const auto it = std::lower_bound(begin, end, m.key);
+            if (it == end || *it != m.key || !m.text.startsWith(text, Qt::CaseInsensitive)) continue;
+            keys.push_back(m.key);
+            rows.push_back(int(it - keys_.begin()));
+        }
+        for (size_t i = 0; i < keys.size(); i += kPageRows) {
+            const size_t n = std::min<size_t>(kPageRows, keys.size() - i);
+            std::vector<QString> first;
+            if (!firstCellsNow(std::vector<qint64>(keys.begin() + qptrdiff(i), keys.begin() + qptrdiff(i + n)), first))
+                return false;
+            for (size_t j = 0; j < n; ++j)
+                if (first[j].startsWith(text, Qt::CaseInsensitive)) {
+                    found = rows[i + j];
+                    return true;
+                }
+        }
+        if (int(batch.size()) < limit) return true;
+        const qint64 after = batch.back().key;
+        if (after >= last || after < next) return true;
+        next = after + 1;
+    }
+}
+
+// The first cells of the rows of keys as the fetch gives them now, in the
+// order of keys (empty for a key it gives no row for).
+bool ListModel::firstCellsNow(const std::vector<qint64>& keys, std::vector<QString>& cells) const
+{
+    cells.assign(keys.size(), QString());
+    QHash<qint64, int> at;
+    at.reserve(qsizetype(keys.size()));
+    for (size_t i = 0; i < keys.size(); ++i) at.insert(keys[i], int(i));
+    return readNow([&] {
+        fetch_(keys, [&](qint64 key, Row&& row) {
+            const auto it = at.constFind(key);
+            if (it != at.cend() && !row.cells.isEmpty()) cells[size_t(*it)] = row.cells.constFirst();
+        });
+    });
+}
+
+// Runs a read of the type-ahead; one that throws fails the list as a failed
+// page does (emptied, the user told once after the event).
+bool ListModel::readNow(const std::function<void()>& read) const
+{
+    try {
+        read();
+        return true;
+    } catch (const FetchError& e) {
+        fail(e.tell());
+    } catch (const std::exception&) {
+        const std::exception_ptr e = std::current_exception();
+        fail([e] { guarded([&] { std::rethrow_exception(e); }); });
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- ListView
 
 ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(this))
@@ -465,6 +568,52 @@ void ListView::keyPressEvent(QKeyEvent* e)
     QTreeView::keyPressEvent(e);
     const int after = selectedRow();
     if (after >= 0 && after != before) Q_EMIT itemClicked(after);
+}
+
+// QTreeView's search of a flat list, step by step: a key within the
+// keyboard input interval adds to the typed text, else a new search starts
+// at the row after the current one; a text of one key repeated looks for
+// that key from the row after the current one; the first row from the start
+// whose cell in the current column starts with the text, wrapping around,
+// becomes current and selected. A list the finder serves keeps its typed
+// text here (QTreeView keeps its own out of reach) and searches its first
+// column through the finder, any other column as QTreeView does; any other
+// list is QTreeView's own.
+void ListView::keyboardSearch(const QString& search)
+{
+    if (model_->rowCount() == 0 || model_->columnCount() == 0) return;
+    const QModelIndex current = currentIndex();
+    bool skipRow = false;
+    const bool timed = typedTimer_.isValid();
+    const qint64 elapsed = timed ? typedTimer_.restart() : 0;
+    if (!timed) typedTimer_.start();
+    if (search.isEmpty() || !timed || elapsed > QApplication::keyboardInputInterval()) {
+        typed_ = search;
+        skipRow = current.isValid();
+    } else {
+        typed_ += search;
+    }
+    bool sameKey = false;
+    if (typed_.size() > 1) {
+        sameKey = typed_.count(typed_.back()) == typed_.size();
+        if (sameKey) skipRow = true;
+    }
+    if (!model_->findsByPrefix()) {
+        QTreeView::keyboardSearch(search);
+        return;
+    }
+    const int column = current.isValid() ? current.column() : 0;
+    int start = current.isValid() ? current.row() : 0;
+    if (skipRow) start = start + 1 < count() ? start + 1 : 0;
+    const QString text = sameKey ? QString(typed_.at(0)) : typed_;
+    int row = -1;
+    if (column == 0) {
+        row = model_->findByPrefix(text, start);
+    } else {
+        const QModelIndexList hit = model_->match(model_->index(start, column), Qt::DisplayRole, text);
+        if (!hit.isEmpty()) row = hit.constFirst().row();
+    }
+    if (row >= 0) setCurrentIndex(model_->index(row, column));
 }
 
 }  // namespace gui

@@ -13,6 +13,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QStringList>
 #include <QTreeView>
@@ -84,6 +85,31 @@ public:
     // A list filled by keys keeps no edits: setCell changes only a list of rows.
     void setCell(int r, int c, const QString& text);
 
+    // Type-ahead in a long list (ListView::keyboardSearch) without reading
+    // every page: a finder gives the rows, from key `from` on in ascending
+    // key order, at most limit of them, whose first column may start with
+    // prefix (letter case ignored as QString::startsWith ignores it), each
+    // with its first column as stored. It may give more rows than match, but
+    // never leaves one out; fewer than limit means there are no more. It may
+    // throw as a fetch does.
+    struct PrefixMatch {
+        qint64 key = 0;
+        QString text;
+    };
+    using FindByPrefix = std::function<std::vector<PrefixMatch>(const QString& prefix, qint64 from, int limit)>;
+    // Set once per list; it serves every later fill by keys whose keys are in
+    // ascending order and whose first column is that stored text.
+    void setFinder(FindByPrefix find) { finder_ = std::move(find); }
+    // Whether findByPrefix serves this fill: filled by keys, strictly
+    // ascending, a finder set, no failed read.
+    bool findsByPrefix() const;
+    // The first row from start on, wrapping around to the rows before it,
+    // whose first column as the fetch gives it now starts with text (letter
+    // case ignored); -1 when none (or a read failed: the list empties itself
+    // and tells the user, as a failed page does). The rest of start's page
+    // is read; the other rows only as the finder names them.
+    int findByPrefix(const QString& text, int start) const;
+
 Q_SIGNALS:
     // A list filled by keys has emptied itself: a fetch failed (the user is
     // being told), or its keys belong to a database no longer in use
@@ -99,6 +125,9 @@ private:
     const Page& page(int index) const;
     void fail(std::function<void()> tell) const;
     void forgetKeys();
+    bool readNow(const std::function<void()>& read) const;
+    bool firstCellsNow(const std::vector<qint64>& keys, std::vector<QString>& cells) const;
+    bool findAmong(const QString& text, int from, int to, int& found) const;
 
     std::vector<Column> columns_;
     std::vector<Row> rows_;
@@ -110,6 +139,7 @@ private:
     mutable bool failed_ = false;   // until the next fill: no more fetches, empty cells
     bool ascending_ = true;         // the keys stand in ascending order (found by binary search)
     quint64 fill_ = 0;              // counts the fills, so a late failure empties only its own
+    FindByPrefix finder_;
 };
 
 // An error a fetch throws when it has its own way of telling the user (tell
@@ -182,6 +212,17 @@ public:
 
     ListModel* listModel() const { return model_; }
 
+    // The type-ahead finder of this list's fills by keys (ListModel::setFinder).
+    void setTypeAheadFinder(ListModel::FindByPrefix find) { model_->setFinder(std::move(find)); }
+    // Type-ahead: lands on the row QTreeView's own search lands on (typed
+    // text gathered while keys come within the keyboard input interval, the
+    // same key repeated steps through the rows starting with it, the search
+    // wraps around), comparing the first column as the list's fetch gives it
+    // now. A list filled by keys that its finder serves reads the rest of
+    // the current row's page and the rows the finder names, not every page;
+    // any other list searches QTreeView's own way.
+    void keyboardSearch(const QString& search) override;
+
 Q_SIGNALS:
     void itemClicked(int row);   // the user picked a row (mouse or arrow keys)
     void dblClick();             // a double-click anywhere in the list
@@ -199,6 +240,8 @@ private:
     void scrollToLastRow();
     ListModel* model_;
     bool scrollToLastOnShow_ = false;
+    QString typed_;               // the type-ahead text gathered so far
+    QElapsedTimer typedTimer_;    // since its last key
 };
 
 }  // namespace gui

@@ -39,6 +39,7 @@ LaporanProduk<Self, UiT>::LaporanProduk(const JenisLaporanProduk& jenis) : jenis
     // A list that could not read its rows has emptied itself: its count
     // follows.
     gui::on(ui.ListView1, &gui::ListView::keysDropped, [this] { TulisJumlah(); });
+    ui.ListView1->setTypeAheadFinder(DaftarProduk::Awalan());
 }
 
 template <class Self, class UiT>

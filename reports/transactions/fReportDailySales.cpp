@@ -5,6 +5,7 @@
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "core/Tanggal.h"
+#include "masterdata/DaftarProduk.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Handlers.h"
 #include "reports/transactions/IkonLaporan.h"
@@ -422,6 +423,8 @@ fReportDailySales::fReportDailySales()
     setWindowIcon(keranjang);
     ui.ListView1->setIcons({keranjang, IkonLaporan::Halaman()});
     ui.ListView2->setIcons({keranjang, IkonLaporan::Halaman()});
+    ui.ListView1->setTypeAheadFinder(DaftarKunci::Awalan("Sales", "id_sales", "no_nota"));
+    ui.ListView2->setTypeAheadFinder(DaftarProduk::Awalan());
     ui.DTPicker1->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     QFont tebal = gui::FormFont();
     tebal.setWeight(QFont::Bold);

@@ -56,6 +56,7 @@ fReportHutang::fReportHutang()
     setWindowIcon(keranjang);
     ui.ListView1->setIcons({keranjang, IkonLaporan::Halaman()});
     ui.ListView2->setIcons({keranjang, IkonLaporan::Halaman()});
+    ui.ListView1->setTypeAheadFinder(DaftarKunci::Awalan("Supply", "id_supply", "no_nota"));
     QFont tebal = gui::FormFont();
     tebal.setWeight(QFont::Bold);
     for (QWidget* w : {static_cast<QWidget*>(ui.Label6), static_cast<QWidget*>(ui.Text2),

@@ -89,6 +89,7 @@ fReportPembelianProduk::fReportPembelianProduk() : LaporanTransaksi(static_cast<
     const QIcon besar = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     ui.ListView1->setIcons({kecil, besar});
     ui.ListView2->setIcons({kecil, besar});
+    ui.ListView1->setTypeAheadFinder(DaftarKunci::Awalan("Supply", "id_supply", "no_nota"));
     const QLocale indonesia(QLocale::Indonesian, QLocale::Indonesia);
     ui.DTPicker1->setLocale(indonesia);
     ui.DTPicker2->setLocale(indonesia);

@@ -90,6 +90,7 @@ fReportPenjualanProduk::fReportPenjualanProduk() : LaporanTransaksi(static_cast<
     const QIcon dua = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     ui.ListView1->setIcons({satu, dua});
     ui.ListView2->setIcons({satu, dua});
+    ui.ListView1->setTypeAheadFinder(DaftarKunci::Awalan("Sales", "id_sales", "no_nota"));
     const QLocale indonesia(QLocale::Indonesian, QLocale::Indonesia);
     ui.DTPicker1->setLocale(indonesia);
     ui.DTPicker2->setLocale(indonesia);

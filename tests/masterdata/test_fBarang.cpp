@@ -595,6 +595,88 @@ private Q_SLOTS:
         QCOMPARE(f.ui.ListView1->count(), 0);
     }
 
+    // Type-ahead in the full list compares the names as stored now: another
+    // till renames two products of the drawn first page, and the list lands
+    // by their new names. Then, script by script from the first row, it
+    // lands where a list holding the same names lands (gui::ListView filled
+    // with addRows): letter case as Qt ignores it (the Kelvin sign, the long
+    // s, é, a titlecase digraph, Greek sigma, a letter beyond the BMP, more
+    // case variants than the ranges take), several keys within the
+    // interval, one key repeated, a product whose category went after the
+    // list was filled (its row shows no cells).
+    void typeAheadLandsOnTheProductAsStoredNow()
+    {
+        test::Fixture fx;
+        test::KeyboardInterval interval;
+        const qint64 k = test::addKategori(fx, "Makanan");
+        const qint64 lain = test::addKategori(fx, "Lain");
+        const qint64 s = test::addSatuan(fx, "Pcs");
+        // Past the first page (the rows after the current one's page are
+        // found by the name index), one name every 25 rows from row 300.
+        const QStringList khusus = {
+            "kopi susu", "Kopi Bubuk",     "\u212Aopi Luwak",    "KOPI hitam",    "sabun",      "\u017Fabun cair",
+            "Sabun Batang", "\u00E9clair", "\u00C9clair Cokelat", "eclair polos", "\u01C5emal", "\u01C6ezve",
+            "\u03A3igma",  "\u03C2top",    "\U00010400bc",        "\U00010428de", "[kurung]",    "_garis",
+            "%persen",     "kkkk",          "kk\u212Ak",           "KKKs",          "Zaitun"};
+        std::vector<qint64> id;
+        for (int i = 0; i < 1000; ++i) {
+            const int j = (i - 300) / 25;
+            QString nama = QStringLiteral("Produk %1").arg(i, 3, 10, QLatin1Char('0'));
+            if (i >= 300 && i % 25 == 0 && j < khusus.size()) nama = khusus[j];
+            if (i == 3) nama = QStringLiteral("zebra");
+            id.push_back(test::addBarang(fx, nama, i == 990 ? lain : k, s));
+        }
+        fBarang& f = test::openProductWindow(fx);
+        gui::ListView* lv = f.ui.ListView1;
+        QCOMPARE(lv->count(), 1000);
+        test::typeAhead({lv}, QStringLiteral("x"), true);   // no product: the list stays
+        QCOMPARE(lv->selectedRow(), 0);
+        QTest::keyClick(lv, Qt::Key_Home);
+        test::drawRows(lv, 0);
+
+        // Another till renames "zebra" (row 3) and "Produk 010" after their
+        // page was drawn.
+        fx.db().execute("Update Barang Set nm_barang = 'apel' Where id_barang = ?", {id[3]});
+        fx.db().execute("Update Barang Set nm_barang = 'Yoghurt' Where id_barang = ?", {id[10]});
+        test::typeAhead({lv}, QStringLiteral("y"), true);
+        QCOMPARE(lv->selectedRow(), 10);
+        test::typeAhead({lv}, QStringLiteral("z"), true);
+        QCOMPARE(lv->selectedRow(), 850);   // "Zaitun", not the row that was "zebra"
+        fx.db().execute("Update Barang Set nm_barang = 'Kerupuk' Where id_barang = ?", {id[990]});
+        fx.db().execute("Delete From Kategori Where id_kategori = ?", {lain});
+
+        // The same names in a list of rows, as the list's rows read now.
+        std::vector<gui::ListModel::Row> baris;
+        for (int r = 0; r < lv->count(); ++r) {
+            db::Recordset rs = fx.db().query("Select B.nm_barang From Barang B Inner Join Kategori K On "
+                                             "K.id_kategori = B.id_kategori Where B.id_barang = ?",
+                                             {lv->key(r)});
+            baris.push_back({{rs.recordCount() ? rs(0).toString() : QString()}, 1});
+        }
+        gui::ListView semua;
+        semua.setColumns({{QStringLiteral("Nama Produk"), 5000}});
+        semua.addRows(std::move(baris));
+        const QStringList naskah = {"k",    "ko",   "kopi b", "K",  "\u212A", "kk", "kkk",  "kkkk",  "kkkkk", "KKKs",
+                                    "s",    "\u017F", "sab",    "S",  "\u00E9", "\u00C9c", "e", "ecl",   "\u01C4", "\u01C6e",
+                                    "\u03C3", "\u03C2", "\U00010428", "\U00010400b", "[", "_", "%",   "z",     "zz",    "zzz",
+                                    "p",    "pr",   "produk 5", "ker", "y", "x"};
+        for (const QString& teks : naskah) {
+            QTest::keyClick(lv, Qt::Key_Home);
+            QTest::keyClick(&semua, Qt::Key_Home);
+            const QStringList kunci = test::keysOf(teks);
+            for (int i = 0; i < kunci.size(); ++i) {
+                test::typeAhead({lv, &semua}, kunci[i], i == 0);
+                QVERIFY2(lv->selectedRow() == semua.selectedRow(),
+                         qPrintable(QStringLiteral("\"%1\" after %2 keys: row %3, list of rows %4")
+                                        .arg(teks)
+                                        .arg(i + 1)
+                                        .arg(lv->selectedRow())
+                                        .arg(semua.selectedRow())));
+            }
+        }
+        QVERIFY(fx.messages.empty());
+    }
+
     void layoutFollowsTheWindowSize()
     {
         test::Fixture fx;

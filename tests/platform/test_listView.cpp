@@ -1,7 +1,9 @@
 // A list filled by keys: it reads the rows it draws or is asked for, a page
 // at a time, and nothing else; it keeps what a list of rows does (selection,
 // scrolling to the end, icons, colours, hidden columns); and a fetch that
-// fails is told once, never in a loop, with the list emptied.
+// fails is told once, never in a loop, with the list emptied. Type-ahead in
+// it lands where QTreeView's own search lands in a list holding the same
+// rows, reading the rest of one page and the rows its finder names.
 #include "core/Pesan.h"
 #include "platform/ui/ListView.h"
 #include "tests/support/Fixture.h"
@@ -10,6 +12,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <random>
 
 using namespace test;
 
@@ -54,6 +61,45 @@ void tampil(gui::ListView& lv)
     QVERIFY(QTest::qWaitForWindowExposed(&lv));
     QApplication::processEvents();
 }
+
+// A table in memory standing for the database behind a list filled by keys:
+// its rows by key; the fetch gives a row's name first (none for the keys in
+// tanpaBaris), the finder every row from a key on (more than match: the list
+// compares). Each counts what it is asked.
+struct Tabel {
+    std::map<qint64, QString> nama;
+    std::set<qint64> tanpaBaris;
+    std::vector<std::vector<qint64>> ambilan;
+    int pencarian = 0;
+
+    gui::ListModel::FetchRows ambil()
+    {
+        return [this](const std::vector<qint64>& keys, const gui::ListModel::RowSink& put) {
+            ambilan.push_back(keys);
+            for (qint64 k : keys) {
+                const auto it = nama.find(k);
+                if (it != nama.end() && !tanpaBaris.count(k))
+                    put(k, gui::ListModel::Row{{it->second, QStringLiteral("x"), QString::number(k)}, 1});
+            }
+        };
+    }
+    gui::ListModel::FindByPrefix cari()
+    {
+        return [this](const QString&, qint64 from, int limit) {
+            ++pencarian;
+            std::vector<gui::ListModel::PrefixMatch> out;
+            for (auto it = nama.lower_bound(from); it != nama.end() && int(out.size()) < limit; ++it)
+                out.push_back({it->first, it->second});
+            return out;
+        };
+    }
+    size_t kunciDiambil() const
+    {
+        size_t n = 0;
+        for (const auto& a : ambilan) n += a.size();
+        return n;
+    }
+};
 
 }  // namespace
 
@@ -179,6 +225,178 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(lv.count(), 3);
         QCOMPARE(fx.messages.size(), size_t(1));
+    }
+
+    // A random walk of typing (new searches and keys added within the
+    // interval, one key repeated, letters in both cases, the Kelvin sign,
+    // the long s, é and É, rows moved to, no current row) in a list filled
+    // by keys with a finder and in a list holding the same rows: after every
+    // key the same row is current and selected. The table holds rows the
+    // list does not (the finder names them too) and list rows the fetch
+    // gives no row for (empty cells, as the list of rows holds them).
+    void typeAheadLandsWhereQtsOwnSearchLands()
+    {
+        Fixture fx;
+        KeyboardInterval interval;
+        const QStringList huruf = {QStringLiteral("a"),      QStringLiteral("A"), QStringLiteral("b"),
+                                   QStringLiteral("k"),      QStringLiteral("K"), QStringLiteral("\u212A"),
+                                   QStringLiteral("s"),      QStringLiteral("S"), QStringLiteral("\u017F"),
+                                   QStringLiteral("\u00E9"), QStringLiteral("\u00C9"), QStringLiteral("e"),
+                                   QStringLiteral(" ")};
+        std::mt19937 acak(20240611);
+        const auto pilih = [&](int n) { return int(acak() % unsigned(n)); };
+        Tabel t;
+        std::vector<qint64> kunci;
+        std::vector<gui::ListModel::Row> baris;
+        for (int i = 0; i < 900; ++i) {
+            const qint64 k = kDasar + 2 * qint64(i);
+            QString nama;
+            for (int n = 1 + pilih(4); n > 0; --n) nama += huruf[pilih(int(huruf.size()))];
+            t.nama[k] = nama;
+            if (i % 11 == 5) continue;   // in the table, not in the list
+            if (i % 13 == 7) t.tanpaBaris.insert(k);
+            kunci.push_back(k);
+            baris.push_back({{t.tanpaBaris.count(k) ? QString() : nama}, 1});
+        }
+        gui::ListView diKunci, diBaris;
+        siapkan(diKunci);
+        siapkan(diBaris);
+        diKunci.setTypeAheadFinder(t.cari());
+        diKunci.setKeys(kunci, t.ambil());
+        diBaris.addRows(std::move(baris));
+        tampil(diKunci);
+        tampil(diBaris);
+        QSignalSpy dipilih(&diKunci, &gui::ListView::itemClicked);
+
+        QString terakhir = huruf[0];
+        int pindah = 0;
+        for (int langkah = 0; langkah < 400; ++langkah) {
+            const int r = pilih(20);
+            if (r < 2) {
+                const int ke = pilih(diKunci.count());
+                diKunci.selectRow(ke);
+                diBaris.selectRow(ke);
+            } else if (r == 2) {
+                diKunci.setCurrentIndex(QModelIndex());
+                diBaris.setCurrentIndex(QModelIndex());
+            } else {
+                if (r >= 8) terakhir = huruf[pilih(int(huruf.size()))];
+                const int sebelum = diKunci.selectedRow();
+                typeAhead({&diKunci, &diBaris}, terakhir, r < 14);
+                if (diKunci.selectedRow() != sebelum) ++pindah;
+            }
+            QVERIFY2(diKunci.selectedRow() == diBaris.selectedRow() &&
+                         diKunci.currentIndex().row() == diBaris.currentIndex().row(),
+                     qPrintable(QStringLiteral("step %1: row %2, rows list %3")
+                                    .arg(langkah)
+                                    .arg(diKunci.selectedRow())
+                                    .arg(diBaris.selectedRow())));
+        }
+        // The walk moved often, and every move was told as a pick.
+        QVERIFY(pindah > 100);
+        QCOMPARE(dipilih.count(), pindah);
+        QVERIFY(t.pencarian > 0);
+    }
+
+    // A long list: type-ahead reads the rest of the current row's page and
+    // the rows the finder names, never every page; it compares the first
+    // column as read now; a text no row starts with leaves the selection.
+    void typeAheadReadsOnlyWhatItCompares()
+    {
+        Fixture fx;
+        KeyboardInterval interval;
+        Tabel t;
+        const std::vector<qint64> kunci = kunciDari(20000);
+        for (qint64 k : kunci) t.nama[k] = QStringLiteral("baris %1").arg(k);
+        t.nama[kunci[15000]] = QStringLiteral("\u00C9clair");
+        t.nama[kunci[17000]] = QStringLiteral("\u212Aelvin");
+        gui::ListView lv;
+        siapkan(lv);
+        // The finder names the rows whose first letter folds as the text's.
+        lv.setTypeAheadFinder([&t](const QString& awalan, qint64 from, int limit) {
+            ++t.pencarian;
+            std::vector<gui::ListModel::PrefixMatch> out;
+            for (auto it = t.nama.lower_bound(from); it != t.nama.end() && int(out.size()) < limit; ++it)
+                if (it->second.left(1).compare(awalan.left(1), Qt::CaseInsensitive) == 0)
+                    out.push_back({it->first, it->second});
+            return out;
+        });
+        lv.setKeys(kunci, t.ambil());
+        tampil(lv);
+        lv.setFocus();
+
+        const auto ketikDi = [&](const QString& teks) {
+            t.ambilan.clear();
+            for (int i = 0; i < teks.size(); ++i) typeAhead({&lv}, teks.mid(i, 1), i == 0);
+        };
+        ketikDi(QStringLiteral("\u00E9c"));
+        QCOMPARE(lv.selectedRow(), 15000);
+        // The rest of the first page, then the row the finder named.
+        QVERIFY(t.kunciDiambil() < size_t(3 * gui::ListModel::kPageRows));
+        QApplication::processEvents();
+
+        // No row starts with it: the selection stays.
+        ketikDi(QStringLiteral("z"));
+        QCOMPARE(lv.selectedRow(), 15000);
+        QVERIFY(t.kunciDiambil() <= size_t(gui::ListModel::kPageRows));
+
+        // "k" finds the Kelvin sign; the rows renamed meanwhile are compared
+        // as they read now.
+        ketikDi(QStringLiteral("k"));
+        QCOMPARE(lv.selectedRow(), 17000);
+        t.nama[kunci[17000]] = QStringLiteral("lain");
+        t.nama[kunci[17003]] = QStringLiteral("kopi");
+        ketikDi(QStringLiteral("k"));
+        QCOMPARE(lv.selectedRow(), 17003);
+        ketikDi(QStringLiteral("\u00E9"));
+        QCOMPARE(lv.selectedRow(), 15000);
+        QVERIFY(fx.messages.empty());
+    }
+
+    // A finder that fails fails the list as a failed page does: emptied,
+    // told once.
+    void aFailedTypeAheadReadIsToldOnce()
+    {
+        Fixture fx;
+        KeyboardInterval interval;
+        Tabel t;
+        for (qint64 k : kunciDari(1000)) t.nama[k] = QStringLiteral("baris");
+        gui::ListView lv;
+        siapkan(lv);
+        QSignalSpy gagal(&lv, &gui::ListView::keysDropped);
+        lv.setTypeAheadFinder([](const QString&, qint64, int) -> std::vector<gui::ListModel::PrefixMatch> {
+            throw db::Error(db::ErrorNumber::Unspecified, QStringLiteral("database disk image is malformed"), 11);
+        });
+        lv.setKeys(kunciDari(1000), t.ambil());
+        tampil(lv);
+        typeAhead({&lv}, QStringLiteral("z"), true);
+        typeAhead({&lv}, QStringLiteral("y"), false);
+        QApplication::processEvents();
+        QCOMPARE(lv.count(), 0);
+        QCOMPARE(gagal.count(), 1);
+        QCOMPARE(fx.messageTexts(), QStringList{Pesan::ErrorText(db::ErrorNumber::Unspecified,
+                                                                 QStringLiteral("database disk image is malformed"))});
+    }
+
+    // Keys not in ascending order (or no finder): QTreeView's own search,
+    // which reads its way through the list.
+    void typeAheadInAListNotInKeyOrderSearchesRowByRow()
+    {
+        Fixture fx;
+        KeyboardInterval interval;
+        Tabel t;
+        std::vector<qint64> kunci = kunciDari(600);
+        std::reverse(kunci.begin(), kunci.end());
+        for (qint64 k : kunci) t.nama[k] = QStringLiteral("baris");
+        t.nama[kunci[400]] = QStringLiteral("Zaitun");
+        gui::ListView lv;
+        siapkan(lv);
+        lv.setTypeAheadFinder(t.cari());
+        lv.setKeys(kunci, t.ambil());
+        tampil(lv);
+        typeAhead({&lv}, QStringLiteral("z"), true);
+        QCOMPARE(lv.selectedRow(), 400);
+        QCOMPARE(t.pencarian, 0);
     }
 };
 

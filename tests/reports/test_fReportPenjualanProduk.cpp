@@ -293,6 +293,13 @@ private Q_SLOTS:
         const QStringList k = kunci(f.ui.ListView1);
         for (int i = 1; i < k.size(); ++i) QVERIFY(k[i - 1].toLongLong() < k[i].toLongLong());
         QCOMPARE(f.ui.Text2->text(), QStringLiteral("Rp. 1.745.501,-"));
+        // Type-ahead, key by key within the interval, down to the one sale.
+        {
+            test::KeyboardInterval interval;
+            const QStringList ketik = test::keysOf(QStringLiteral("b99999"));
+            for (int i = 0; i < ketik.size(); ++i) test::typeAhead({f.ui.ListView1}, ketik[i], i == 0);
+            QCOMPARE(f.ui.ListView1->text(f.ui.ListView1->selectedRow(), 0), QStringLiteral("B99999"));
+        }
 
         pilihMode(f.ui.Combo1, 3);
         f.ui.DTPicker1->setDate(QDate(2024, 6, 1));

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -183,6 +184,34 @@ void drawRows(gui::ListView* lv, int row)
     lv->viewport()->repaint();
     lv->viewport()->repaint();
     QApplication::processEvents();
+}
+
+void typeAhead(const std::vector<QWidget*>& lists, const QString& key, bool newSearch)
+{
+    QApplication::setKeyboardInputInterval(newSearch ? 0 : 1000000);
+    if (newSearch) QTest::qSleep(3);
+    const QChar c = key.at(0);
+    const int code = c.unicode() < 128 && c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown;
+    for (QWidget* w : lists) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, key);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, key);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+QStringList keysOf(const QString& text)
+{
+    QStringList out;
+    for (char32_t c : text.toUcs4()) out << QString::fromUcs4(&c, 1);
+    return out;
+}
+
+KeyboardInterval::KeyboardInterval() : was_(QApplication::keyboardInputInterval()) {}
+
+KeyboardInterval::~KeyboardInterval()
+{
+    QApplication::setKeyboardInputInterval(was_);
 }
 
 QStringList Fixture::messageTexts() const

@@ -106,4 +106,22 @@ QString focusName(QWidget* window);
 // screen would after scrolling there, and handles what that posts.
 void drawRows(gui::ListView* lv, int row = -1);
 
+// Type-ahead: one key (a letter, or a code point beyond the BMP) typed into
+// each of these lists, as a new search (past the keyboard input interval) or
+// added to the text typed so far; the interval is set for it.
+void typeAhead(const std::vector<QWidget*>& lists, const QString& key, bool newSearch);
+// The keys of a text, one per code point.
+QStringList keysOf(const QString& text);
+// Puts the keyboard input interval back as it was when made.
+class KeyboardInterval {
+public:
+    KeyboardInterval();
+    ~KeyboardInterval();
+    KeyboardInterval(const KeyboardInterval&) = delete;
+    KeyboardInterval& operator=(const KeyboardInterval&) = delete;
+
+private:
+    int was_;
+};
+
 }  // namespace test

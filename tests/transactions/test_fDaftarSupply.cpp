@@ -137,6 +137,7 @@ private Q_SLOTS:
         fx.db().execute("Insert Into Detail_Supply (id_supply, id_barang, jumlah_barang, harga_satuan, total_harga) "
                         "Values (?, ?, 1, 2500, 2500)",
                         {kBesar, toko.kopi});
+        KeyboardInterval interval;
         fSupply& f = bukaSupply(fx);
         tampilkan(fx, f, [&](fDaftarSupply& d) {
             auto* lv = d.ui.ListView1;
@@ -144,6 +145,9 @@ private Q_SLOTS:
             for (int r = 1; r < lv->count(); ++r)
                 if (lv->key(r - 1) >= lv->key(r)) QFAIL("the list is not in stored order");
             QCOMPARE(baris(lv, 0).mid(0, 3), (QStringList{"M1", "01/08/2024 12:00:00", "CV Sumber"}));
+            // Type-ahead finds it by its number among the "M..." ones.
+            typeAhead({lv}, QStringLiteral("n"), true);
+            QCOMPARE(lv->selectedRow(), n - 46);
             lv->scrollToBottom();
             QCOMPARE(baris(lv, n - 46), (QStringList{"N-B", "31/12/2023 23:59:59", "PT Makmur", "2.500", "1.000", "1.500",
                                                      QString::number(kBesar), QString::number(toko.makmur)}));
