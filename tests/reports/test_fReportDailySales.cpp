@@ -511,10 +511,7 @@ private Q_SLOTS:
     // pages drawn included); the next search shows the new database only.
     void anotherDatabaseNeverMixesIn_data()
     {
-        QTest::addColumn<int>("cara");
-        QTest::newRow("restore") << int(CaraGanti::Restore);
-        QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
-        QTest::newRow("reset") << int(CaraGanti::Reset);
+        barisCaraGanti();
     }
     void anotherDatabaseNeverMixesIn()
     {

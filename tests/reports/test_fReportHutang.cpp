@@ -455,10 +455,7 @@ private Q_SLOTS:
     // empties itself when it next reads rows.
     void anotherDatabaseNeverMixesIn_data()
     {
-        QTest::addColumn<int>("cara");
-        QTest::newRow("restore") << int(CaraGanti::Restore);
-        QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
-        QTest::newRow("reset") << int(CaraGanti::Reset);
+        barisCaraGanti();
         QTest::newRow("db.txt written by hand") << -1;
     }
     void anotherDatabaseNeverMixesIn()

@@ -526,10 +526,7 @@ private Q_SLOTS:
     // search lists the new database's sales only.
     void anotherDatabaseNeverMixesIn_data()
     {
-        QTest::addColumn<int>("cara");
-        QTest::newRow("restore") << int(CaraGanti::Restore);
-        QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
-        QTest::newRow("reset") << int(CaraGanti::Reset);
+        barisCaraGanti();
     }
     void anotherDatabaseNeverMixesIn()
     {

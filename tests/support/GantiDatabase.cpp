@@ -71,6 +71,14 @@ void gantiDatabase(Fixture& fx, CaraGanti cara, const QString& lain)
 
 namespace test {
 
+void barisCaraGanti()
+{
+    QTest::addColumn<int>("cara");
+    QTest::newRow("restore") << int(CaraGanti::Restore);
+    QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
+    QTest::newRow("reset") << int(CaraGanti::Reset);
+}
+
 void pergiKeJendelaLain()
 {
     fMonthlyTrend& lain = fMonthlyTrend::instance();

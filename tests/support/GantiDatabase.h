@@ -26,6 +26,10 @@ QString buatDatabaseLain(Fixture& fx, const QString& nama, const std::function<v
 // home's database again when next used.
 void gantiDatabase(Fixture& fx, CaraGanti cara, const QString& lain);
 
+// The column "cara" (a CaraGanti as int) and a row for each of the three
+// ways, for a data-driven test.
+void barisCaraGanti();
+
 // Another child window of the main window shown and made the active one, as
 // a user goes to another window; kembali makes f the active one again (f's
 // activation runs) and closes the other.
