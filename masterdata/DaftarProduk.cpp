@@ -170,10 +170,13 @@ qint64 DaftarProduk::Isi(const QString* pola)
     return d.jumlah;
 }
 
-qint64 DaftarProduk::Tampil()
+qint64 DaftarProduk::Tampil(bool diTempat)
 {
+    const gui::ListView::Place tempat = diTempat ? list_->place() : gui::ListView::Place();
     list_->clear();
-    return Isi(nullptr);
+    const qint64 n = Isi(nullptr);
+    list_->restorePlace(tempat);
+    return n;
 }
 
 qint64 DaftarProduk::Cari(QLineEdit* kotak)

@@ -60,8 +60,9 @@ public:
     // Empties the list and fills it with every product; the label shows the
     // count (and keeps its text when there is no product). Returns the count.
     // A read that fails leaves the list empty and the count at 0, and is
-    // thrown on.
-    qint64 Tampil();
+    // thrown on. diTempat: the list stands where the user was in it
+    // (gui::ListView::place), the selected product still selected.
+    qint64 Tampil(bool diTempat = false);
     // The name search: the label shows "0 Record.", the list is emptied and
     // filled with the products whose name is LIKE "%" + the box's text + "%"
     // (the text a parameter: "%" and "_" stay wildcards, a quote is plain

@@ -82,9 +82,7 @@ void fBarang::Form_Activate()
     // Read again where the user is: the selected product stays selected and
     // the row under a click that made the window active stays under it, so
     // the row the click meets is the one the user saw.
-    const gui::ListView::Place tempat = ui.ListView1->place();
-    TampilData();
-    ui.ListView1->restorePlace(tempat);
+    TampilData(true);
 }
 
 void fBarang::AturKolom()
@@ -109,9 +107,9 @@ void fBarang::Bersihkan()
     jumlahRecord = 0;
 }
 
-void fBarang::TampilData()
+void fBarang::TampilData(bool diTempat)
 {
-    jumlahRecord = daftar_->Tampil();
+    jumlahRecord = daftar_->Tampil(diTempat);
 }
 
 void fBarang::CariData()
@@ -234,9 +232,7 @@ void fBarang::UbahData()
         // boxes and in the list, to be changed from there.
         Pesan::Warn(QStringLiteral("Data produk ini telah diubah di komputer lain. Data yang tersimpan sekarang "
                                    "ditampilkan; ubah lagi bila perlu, lalu simpan."));
-        const gui::ListView::Place tempat = ui.ListView1->place();
-        TampilData();
-        ui.ListView1->restorePlace(tempat);
+        TampilData(true);
         MuatBarang(idBarang);
         return;
     }

@@ -40,7 +40,7 @@ protected:
 private:
     void AturKolom();
     void Bersihkan();
-    void TampilData();
+    void TampilData(bool diTempat = false);
     void CariData();
     void MuatBarang(qint64 id);
     void TambahData();

@@ -177,9 +177,9 @@ void fHarga::Bersihkan()
     ui.Label5->clear();
 }
 
-void fHarga::TampilData()
+void fHarga::TampilData(bool diTempat)
 {
-    jumlahRecord = daftar_->Tampil();
+    jumlahRecord = daftar_->Tampil(diTempat);
 }
 
 void fHarga::CariData()
@@ -251,9 +251,7 @@ UbahProduk::Hasil fHarga::SimpanHarga(qint64 hargaBeli, qint64 hargaJual)
     if (hasil == UbahProduk::Hasil::Berubah) {
         Pesan::Warn(QStringLiteral("Harga produk ini telah diubah di komputer lain. Harga yang tersimpan sekarang "
                                    "ditampilkan; ubah lagi bila perlu, lalu simpan."));
-        const gui::ListView::Place tempat = ui.ListView1->place();
-        TampilData();
-        ui.ListView1->restorePlace(tempat);
+        TampilData(true);
         MuatBarang(idBarang);
     }
     if (hasil != UbahProduk::Hasil::Tersimpan) return hasil;

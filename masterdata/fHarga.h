@@ -36,7 +36,7 @@ protected:
 private:
     void AturKolom();
     void Bersihkan();
-    void TampilData();
+    void TampilData(bool diTempat = false);
     void CariData();
     void MuatBarang(qint64 id);
     UbahProduk::Hasil SimpanHarga(qint64 hargaBeli, qint64 hargaJual);

@@ -77,9 +77,7 @@ void fStokAwal::Form_Activate()
     // Read again where the user is: the selected product stays selected and
     // the row under a click that made the window active stays under it, so
     // the row the click meets is the one the user saw.
-    const gui::ListView::Place tempat = ui.ListView1->place();
-    TampilData();
-    ui.ListView1->restorePlace(tempat);
+    TampilData(true);
 }
 
 void fStokAwal::AturKolom()
@@ -104,9 +102,9 @@ void fStokAwal::Bersihkan()
     ui.Label5->clear();
 }
 
-void fStokAwal::TampilData()
+void fStokAwal::TampilData(bool diTempat)
 {
-    jumlahRecord = daftar_->Tampil();
+    jumlahRecord = daftar_->Tampil(diTempat);
 }
 
 void fStokAwal::CariData()
@@ -186,9 +184,7 @@ UbahProduk::Hasil fStokAwal::UbahStok(double stok)
     if (hasil == UbahProduk::Hasil::Berubah) {
         Pesan::Warn(QStringLiteral("Stok produk ini telah diubah di komputer lain. Stok yang tersimpan sekarang "
                                    "ditampilkan; ubah lagi bila perlu, lalu simpan."));
-        const gui::ListView::Place tempat = ui.ListView1->place();
-        TampilData();
-        ui.ListView1->restorePlace(tempat);
+        TampilData(true);
         MuatBarang(idBarang);
     }
     if (hasil != UbahProduk::Hasil::Tersimpan) return hasil;

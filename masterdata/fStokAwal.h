@@ -34,7 +34,7 @@ protected:
 private:
     void AturKolom();
     void Bersihkan();
-    void TampilData();
+    void TampilData(bool diTempat = false);
     void CariData();
     void MuatBarang(qint64 id);
     UbahProduk::Hasil UbahStok(double stok);

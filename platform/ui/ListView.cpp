@@ -156,7 +156,7 @@ void ListModel::setKeys(std::vector<qint64> keys, FetchRows fetch)
     rows_.shrink_to_fit();
     forgetKeys();
     keys_ = std::move(keys);
-    ascending_ = std::is_sorted(keys_.begin(), keys_.end());
+    ascending_ = std::adjacent_find(keys_.begin(), keys_.end(), std::greater_equal<qint64>()) == keys_.end();
     fetch_ = fetch ? std::move(fetch) : FetchRows([](const std::vector<qint64>&, const RowSink&) {});
     endResetModel();
 }
@@ -194,25 +194,10 @@ const ListModel::Page& ListModel::page(int index) const
         }
     const size_t first = size_t(index) * kPageRows;
     const size_t n = std::min<size_t>(kPageRows, keys_.size() - first);
-    const std::vector<qint64> keys(keys_.begin() + qptrdiff(first), keys_.begin() + qptrdiff(first + n));
     Page fetched;
     fetched.index = index;
-    fetched.rows.resize(n);
-    QHash<qint64, int> at;
-    at.reserve(qsizetype(n));
-    for (size_t i = 0; i < n; ++i) at.insert(keys[i], int(i));   // a key twice: its first row
-    try {
-        fetch_(keys, [&](qint64 key, Row&& row) {
-            const auto it = at.constFind(key);
-            if (it != at.cend()) fetched.rows[size_t(*it)] = std::move(row);
-        });
-    } catch (const FetchError& e) {
-        fail(e.tell());
-        static const Page none;
-        return none;
-    } catch (const std::exception&) {
-        const std::exception_ptr e = std::current_exception();
-        fail([e] { guarded([&] { std::rethrow_exception(e); }); });
+    if (!rowsNow(std::vector<qint64>(keys_.begin() + qptrdiff(first), keys_.begin() + qptrdiff(first + n)),
+                 fetched.rows)) {
         static const Page none;
         return none;
     }
@@ -275,8 +260,7 @@ void ListModel::setCell(int r, int c, const QString& text)
 
 bool ListModel::findsByPrefix() const
 {
-    return fetch_ && finder_ && !failed_ &&
-           std::adjacent_find(keys_.begin(), keys_.end(), std::greater_equal<qint64>()) == keys_.end();
+    return fetch_ && finder_ && !failed_ && ascending_;
 }
 
 int ListModel::findByPrefix(const QString& text, int start) const
@@ -344,20 +328,32 @@ bool ListModel::findAmong(const QString& text, int from, int to, int& found) con
 // order of keys (empty for a key it gives no row for).
 bool ListModel::firstCellsNow(const std::vector<qint64>& keys, std::vector<QString>& cells) const
 {
+    std::vector<Row> rows;
+    if (!rowsNow(keys, rows)) return false;
     cells.assign(keys.size(), QString());
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].cells.isEmpty()) cells[i] = rows[i].cells.constFirst();
+    return true;
+}
+
+// The rows of keys as the fetch gives them now, in the order of keys (an
+// empty row for a key it gives no row for).
+bool ListModel::rowsNow(const std::vector<qint64>& keys, std::vector<Row>& rows) const
+{
+    rows.assign(keys.size(), Row());
     QHash<qint64, int> at;
     at.reserve(qsizetype(keys.size()));
     for (size_t i = 0; i < keys.size(); ++i) at.insert(keys[i], int(i));
     return readNow([&] {
         fetch_(keys, [&](qint64 key, Row&& row) {
             const auto it = at.constFind(key);
-            if (it != at.cend() && !row.cells.isEmpty()) cells[size_t(*it)] = row.cells.constFirst();
+            if (it != at.cend()) rows[size_t(*it)] = std::move(row);
         });
     });
 }
 
-// Runs a read of the type-ahead; one that throws fails the list as a failed
-// page does (emptied, the user told once after the event).
+// Runs a read of the list's rows; one that throws fails the list (emptied,
+// the user told once after the event).
 bool ListModel::readNow(const std::function<void()>& read) const
 {
     try {

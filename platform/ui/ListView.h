@@ -126,6 +126,7 @@ private:
     void fail(std::function<void()> tell) const;
     void forgetKeys();
     bool readNow(const std::function<void()>& read) const;
+    bool rowsNow(const std::vector<qint64>& keys, std::vector<Row>& rows) const;
     bool firstCellsNow(const std::vector<qint64>& keys, std::vector<QString>& cells) const;
     bool findAmong(const QString& text, int from, int to, int& found) const;
 
@@ -137,7 +138,7 @@ private:
     mutable std::vector<Page> pages_;
     mutable quint64 useClock_ = 0;
     mutable bool failed_ = false;   // until the next fill: no more fetches, empty cells
-    bool ascending_ = true;         // the keys stand in ascending order (found by binary search)
+    bool ascending_ = true;         // the keys stand in strictly ascending order (found by binary search)
     quint64 fill_ = 0;              // counts the fills, so a late failure empties only its own
     FindByPrefix finder_;
 };
