@@ -71,6 +71,26 @@ void gantiDatabase(Fixture& fx, CaraGanti cara, const QString& lain)
 
 namespace test {
 
+QStringList isiSemuaTabel(const QString& path)
+{
+    QStringList baris;
+    db::Connection c;
+    c.open(path, Home::databasePassword());
+    QStringList tabel = Schema::tableNames();
+    tabel << QStringLiteral("sqlite_sequence");
+    for (const QString& t : tabel) {
+        const QByteArray sql = QStringLiteral("Select * From %1 Order By rowid").arg(t).toUtf8();
+        db::Statement st = c.prepare(sql.constData());
+        while (st.step()) {
+            QStringList sel{t};
+            for (int i = 0; i < st.columnCount(); ++i)
+                sel << (st.isNull(i) ? QStringLiteral("NULL") : st.columnText(i));
+            baris << sel.join(QLatin1Char('|'));
+        }
+    }
+    return baris;
+}
+
 void barisCaraGanti()
 {
     QTest::addColumn<int>("cara");

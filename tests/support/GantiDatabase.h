@@ -26,6 +26,13 @@ QString buatDatabaseLain(Fixture& fx, const QString& nama, const std::function<v
 // home's database again when next used.
 void gantiDatabase(Fixture& fx, CaraGanti cara, const QString& lain);
 
+// Every row of every table of the database file at path, opened with the
+// home's password setting on a connection of its own, as text a row a line
+// (table name, then the columns in order, NULL as such), the sqlite_sequence
+// counters included: two snapshots compare equal exactly when nothing in the
+// file was stored, changed or deleted in between.
+QStringList isiSemuaTabel(const QString& path);
+
 // The column "cara" (a CaraGanti as int) and a row for each of the three
 // ways, for a data-driven test.
 void barisCaraGanti();
