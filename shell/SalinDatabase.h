@@ -46,8 +46,8 @@ private:
 void Backup(const QString& database, const QString& tujuan);
 
 // Checks that backup opens with the password setting, passes the integrity
-// check and holds the twelve tables, then copies it over the database file. Throws Gagal; the
-// database file is untouched then.
+// check and holds the twelve tables, then copies it over the database file.
+// Throws Gagal; the database file is untouched then.
 void Restore(const QString& backup, const QString& database);
 
 }  // namespace SalinDatabase
