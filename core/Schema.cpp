@@ -109,6 +109,16 @@ QStringList tableNames()
             QStringLiteral("Harga"),    QStringLiteral("Pengguna"), QStringLiteral("Akses")};
 }
 
+bool hasAllTables(db::Connection& c)
+{
+    QStringList ada;
+    for (db::Recordset r = c.query("Select name From sqlite_master Where type = 'table'"); !r.eof(); r.moveNext())
+        ada << r.fields(0).toString();
+    for (const QString& tabel : tableNames())
+        if (!ada.contains(tabel, Qt::CaseInsensitive)) return false;
+    return true;
+}
+
 void createDatabase(const QString& path, const QByteArray& password)
 {
     db::Connection::create(path, password, kScript);

@@ -2,6 +2,7 @@
 
 #include "core/FileProgram.h"
 #include "core/Home.h"
+#include "core/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/file/Disk.h"
 
@@ -143,6 +144,14 @@ void Restore(const QString& backup, const QString& database)
             throw Gagal(Alasan::TidakUtuh, temuan.mid(0, 5).join(QLatin1Char('\r')));
     } catch (const db::Error& e) {
         throw Gagal(Alasan::TidakUtuh, e.description());
+    }
+    // Sound, but without the tables no window could work on it, the sign-in
+    // and the access check included: nobody could restore again.
+    try {
+        if (!Schema::hasAllTables(periksa))
+            throw Gagal(Alasan::BukanDatabase, QDir::toNativeSeparators(backup));
+    } catch (const db::Error& e) {
+        throw Gagal(Alasan::BukanDatabase, e.description());
     }
 
     buka(sumber);

@@ -23,7 +23,8 @@ namespace SalinDatabase {
 enum class Alasan {
     FileSama,        // source and target are one and the same file
     FileProgram,     // the target is one of the program's own files
-    BukanDatabase,   // the file does not open as a database with the password setting
+    BukanDatabase,   // the file does not open as a database with the password setting,
+                     // or lacks a table of this program
     TidakUtuh,       // it opens, but fails the integrity check
     GagalSalin,      // reading, writing or putting the copy in place failed
 };
@@ -44,9 +45,9 @@ private:
 // failed (the copy may stand there, not known to be on disk).
 void Backup(const QString& database, const QString& tujuan);
 
-// Checks that backup opens with the password setting and passes the
-// integrity check, then copies it over the database file. Throws Gagal; the
-// database file is untouched then.
+// Checks that backup opens with the password setting, passes the integrity
+// check and holds the twelve tables, then copies it over the database file.
+// Throws Gagal; the database file is untouched then.
 void Restore(const QString& backup, const QString& database);
 
 }  // namespace SalinDatabase

@@ -35,12 +35,11 @@ bool LokasiBisaDipakai(const QString& lokasi)
     // A database's journal holds pages of it, which may even open with the key.
     for (const char* akhiran : {"-journal", "-wal", "-shm"})
         if (info.fileName().endsWith(QLatin1String(akhiran), Qt::CaseInsensitive)) return tolak(bukanDatabase);
-    QStringList ada;
+    bool lengkap = false;
     try {
         db::Connection c;
         c.open(lokasi, Home::databasePassword());
-        db::Recordset r = c.query("Select name From sqlite_master Where type = 'table'");
-        for (; !r.eof(); r.moveNext()) ada << r.fields(0).toString();
+        lengkap = Schema::hasAllTables(c);
     } catch (const db::Error& e) {
         const int kode = e.sqliteCode() & 0xff;
         if (db::isBusy(e)) {
@@ -55,8 +54,7 @@ bool LokasiBisaDipakai(const QString& lokasi)
         Pesan::ShowError(e);
         return false;
     }
-    for (const QString& tabel : Schema::tableNames())
-        if (!ada.contains(tabel, Qt::CaseInsensitive)) return tolak(bukanDatabase);
+    if (!lengkap) return tolak(bukanDatabase);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // until a user, a right and a holder of "User Management" exist.
 #pragma once
 
+#include "core/Module1.h"
 #include "platform/ui/Form.h"
 #include "ui_fUser.h"
 
@@ -36,4 +37,10 @@ private:
     void HapusAksesUser();
 
     qint64 idHapus = 0;   // Id_User of the user being deleted
+    // Open on its own (the first run), the window can outlive a change of
+    // database: the user chosen there is forgotten, as "&Refresh Daftar"
+    // does, and the list shows the users of the database now in use.
+    Module1::SaatDatabaseDiganti lupakanUser_{[this] {
+        if (isLoaded() && !isUnloaded()) Command7_Click();
+    }};
 };

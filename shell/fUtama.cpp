@@ -9,6 +9,7 @@
 #include "masterdata/fSatuan.h"
 #include "masterdata/fStokAwal.h"
 #include "masterdata/fSupplier.h"
+#include "platform/report/DataReport.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
@@ -31,7 +32,6 @@
 #include "transactions/fSales.h"
 #include "transactions/fSupply.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -228,8 +228,10 @@ void fUtama::mLogin_Click()
     if (!Pesan::Ask(QStringLiteral("Anda yakin ingin Logout?"))) return;
     // Nobody keeps working in a guarded window once nobody is signed in: the
     // open child windows close first, each through its own closing. A window
-    // that refuses to close keeps the user signed in.
+    // that refuses to close keeps the user signed in. A report's preview
+    // shows what the user before printed: it goes too.
     if (!tutupJendelaAnak()) return;
+    rpt::CloseAllPreviews();
     idUser = 0;
     TampilkanLogout();
     namaUser.clear();
@@ -237,6 +239,14 @@ void fUtama::mLogin_Click()
 
 bool fUtama::tutupJendelaAnak()
 {
+    // The first-run user management, a window of its own beside this one,
+    // closes with the child windows and through its closing rule as they do:
+    // until some user holds "User Management" it stays, in front, and so do
+    // the child windows.
+    if (fUser* u = fUser::existing(); u && u->isVisible() && !u->isShownModal() && !u->unload()) {
+        u->showStandalone();
+        return false;
+    }
     ui.mdiArea->closeAllSubWindows();
     return ui.mdiArea->subWindowList().isEmpty();
 }
@@ -255,13 +265,6 @@ void fUtama::closeEvent(QCloseEvent* e)
     if (!Pesan::Ask(QStringLiteral("Anda yakin ingin keluar?"))) {
         e->ignore();
         return;
-    }
-    // Yes ends the program. A window of its own still open beside the main
-    // window (the first-run user management) goes with it: its closing rule
-    // is about closing that window, not about ending the program.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* f = qobject_cast<gui::Form*>(w);
-        if (f && f->isVisible() && !f->isUnloaded()) f->discard();
     }
     e->accept();
 }

@@ -67,7 +67,7 @@ private:
 // std::runtime_error when no such design is compiled in.
 DataReport& Report(const QString& designName);
 
-// Closes every open preview (program end, test teardown).
+// Closes every open preview (sign-out, program end, test teardown).
 void CloseAllPreviews();
 
 }  // namespace rpt

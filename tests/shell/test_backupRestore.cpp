@@ -398,6 +398,12 @@ private Q_SLOTS:
         QTest::newRow("plain SQLite") << "plain" << " bukan database Sarvel POS atau memakai password lain!" + keep;
         QTest::newRow("other password") << "password" << " bukan database Sarvel POS atau memakai password lain!" + keep;
         QTest::newRow("damaged page") << "damaged" << " rusak (gagal pemeriksaan integritas)!" + keep;
+        QTest::newRow("half the database") << "half" << " bukan database Sarvel POS atau memakai password lain!" + keep;
+        QTest::newRow("all but its last page") << "short" << " bukan database Sarvel POS atau memakai password lain!" + keep;
+        QTest::newRow("no tables of this program") << "other program"
+                                                   << " bukan database Sarvel POS atau memakai password lain!" + keep;
+        QTest::newRow("one table missing") << "eleven" << " bukan database Sarvel POS atau memakai password lain!" + keep;
+        QTest::newRow("empty file") << "empty" << " bukan database Sarvel POS atau memakai password lain!" + keep;
         QTest::newRow("the database itself") << "self" << "File backup sama dengan file database!" + keep;
     }
     void restoreRefusesWhatIsNotASoundDatabase()
@@ -427,6 +433,21 @@ private Q_SLOTS:
             QVERIFY(at < bytes.size());
             bytes[at] = char(bytes[at] ^ 0x5a);
             writeAll(source, bytes);
+        } else if (kind == "half" || kind == "short") {
+            const qint64 size = fx.db().scalar("PRAGMA page_size");
+            fx.closeDb();
+            writeAll(source, before.left(kind == "half" ? before.size() / 2 : before.size() - qsizetype(size)));
+        } else if (kind == "other program") {
+            // Opens with this workstation's password setting and is sound.
+            db::Connection::create(source, Home::databasePassword(),
+                                   "Create Table Catatan (isi TEXT); Insert Into Catatan Values ('x');");
+        } else if (kind == "eleven") {
+            Schema::createDatabase(source, Home::databasePassword());
+            db::Connection c;
+            c.open(source, Home::databasePassword());
+            c.execute("Drop Table Harga");
+        } else if (kind == "empty") {
+            writeAll(source, QByteArray());
         } else {
             source = fx.home() + "/./sarvel.db";
         }

@@ -14,6 +14,7 @@
 #include "shell/fUtama.h"
 #include "shell/frmSplash.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
@@ -399,6 +400,44 @@ private Q_SLOTS:
         QCOMPARE(rightsOf(fx, budi), QStringList{"User Management"});
         QCOMPARE(listNames(f), QStringList{"Budi"});
         QCOMPARE(f.Jebakan, QStringLiteral("Budi"));
+    }
+
+    // The window open on its own (as on the first run) while this workstation
+    // puts another database in use: the user chosen in the one before is
+    // forgotten and the list shows the users of the one in use, so a delete
+    // never takes a user of the same name there. For the reset, another
+    // workstation adds an "Andi" to the emptied database afterwards.
+    void anotherDatabaseForgetsTheChosenUser_data() { test::barisCaraGanti(); }
+    void anotherDatabaseForgetsTheChosenUser()
+    {
+        QFETCH(int, cara);
+        const auto ganti = test::CaraGanti(cara);
+        test::Fixture fx;
+        fx.addUser("Budi", "x", {"User Management"}, false);
+        fx.addUser("Andi", "x", {"Data Produk"}, false);
+        const QString lain = test::buatDatabaseLain(fx, "lain.db", [](db::Connection& c) {
+            c.execute("Insert Into Pengguna (Id_User, Nm_User, Password) Values (7, 'Siti', 'x')");
+            c.execute("Insert Into Pengguna (Id_User, Nm_User, Password) Values (8, 'Andi', 'x')");
+            c.execute("Insert Into Akses (Id_User, Akses) Values (7, 'User Management'), (8, 'Data Kategori')");
+        });
+        fUser& f = openUsers();
+        clickRow(f.ui.ListView1, 1);
+        QCOMPARE(f.Jebakan, QStringLiteral("Andi"));
+
+        test::gantiDatabase(fx, ganti, lain);
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList daftarB = ganti == test::CaraGanti::Reset ? QStringList() : QStringList{"Siti", "Andi"};
+        QCOMPARE(listNames(f), daftarB);
+        QVERIFY(f.Jebakan.isEmpty());
+        const QString b = ganti == test::CaraGanti::Lokasi ? lain : fx.dbPath();
+        if (ganti == test::CaraGanti::Reset) fx.addUser("Andi", "x", {"Data Kategori"}, false);
+        fx.closeDb();
+        const QStringList isiB = test::isiSemuaTabel(b);
+
+        fx.answerYes();   // should it ask
+        QTest::mouseClick(f.ui.Command6, Qt::LeftButton);
+        QCOMPARE(test::isiSemuaTabel(b), isiB);
+        QCOMPARE(listNames(f), daftarB);
     }
 
     // ------------------------------------------------------------ fTambahUser

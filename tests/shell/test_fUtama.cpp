@@ -3,10 +3,15 @@
 #include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Password.h"
+#include "platform/report/DataReport.h"
+#include "reports/products/fReportDataBarang.h"
 #include "shell/fLogin.h"
+#include "shell/fTambahUser.h"
+#include "shell/fUser.h"
 #include "shell/fUtama.h"
 #include "shell/frmSplash.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 
 #include <QLineEdit>
@@ -54,25 +59,29 @@ QToolButton* toolbarButton(fUtama& w, QAction* a)
 }
 
 // Starts the program as main() does: about window (closed with Esc), then
-// the sign-in with these answers (none: the dialog is cancelled).
+// the sign-in with these answers (none: the dialog is cancelled); on a
+// database without users, the user-management window instead.
 fUtama& startUp(test::Fixture& fx, const QString& name = QString(), const QString& password = QString())
 {
     fx.whenShown<frmSplash>([](frmSplash& s) { QTest::keyClick(s.ui.Command1, Qt::Key_Escape); });
-    fx.whenShown<fLogin>([=](fLogin& f) {
-        if (name.isEmpty())
-            f.ui.Command1->click();
-        else
-            typeLogin(f, name, password);
-    });
+    if (fx.count("Pengguna") > 0)
+        fx.whenShown<fLogin>([=](fLogin& f) {
+            if (name.isEmpty())
+                f.ui.Command1->click();
+            else
+                typeLogin(f, name, password);
+        });
     fUtama& w = fUtama::instance();
     w.MDIForm_Load();
     w.show();
     return w;
 }
 
-// The program as main() starts it, on the home folder args[0]; as soon as it
-// runs, "&Keluar" is chosen. Every question is answered Yes; the windows shown
-// and the messages are written out, one a line.
+// The program as main() starts it, on the home folder args[0] of a database
+// without users; as soon as it runs, "&Keluar" is chosen; then a user with
+// "User Management" is stored and "&Keluar" is chosen again. Every question
+// is answered Yes; the windows shown and the messages are written out, one a
+// line.
 int programKeluar(const QStringList& args)
 {
     Home::setDir(args.value(0));
@@ -89,8 +98,43 @@ int programKeluar(const QStringList& args)
     fUtama& w = fUtama::instance();
     w.MDIForm_Load();
     w.show();
-    QTimer::singleShot(0, &w, [&w] { w.ui.mKeluarx->trigger(); });
+    QTimer::singleShot(0, &w, [&w] {
+        w.ui.mKeluarx->trigger();
+        if (!BukaKoneksi()) return;
+        koneksi.execute("Insert Into Pengguna (Nm_User, Password) Values ('Pemilik', 'x')");
+        koneksi.execute("Insert Into Akses (Id_User, Akses) Values (?, 'User Management')", {koneksi.lastInsertId()});
+        TutupKoneksi();
+        w.ui.mKeluarx->trigger();
+    });
     return QApplication::exec();
+}
+
+// Adds a user (no rights) in the user-management window's "&Tambah User",
+// as a user does.
+void tambahUser(test::Fixture& fx, fUser& f, const QString& nama)
+{
+    fx.whenShown<fTambahUser>([nama](fTambahUser& t) {
+        QTest::keyClicks(t.ui.Text1, nama);
+        QTest::keyClicks(t.ui.Text2, "Rahasia1");
+        QTest::keyClicks(t.ui.Text3, "Rahasia1");
+        QTest::mouseClick(t.ui.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+    QVERIFY(!fTambahUser::exists());
+}
+
+// Gives the user of that name a right, as the rights editor stores it.
+void beriAkses(test::Fixture& fx, const QString& nama, const QString& akses)
+{
+    fx.db().execute("Insert Into Akses (Id_User, Akses) Select Id_User, ? From Pengguna Where Nm_User = ?",
+                    {akses, nama});
+}
+
+bool adaPreviewTerbuka()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<rpt::PreviewWindow*>(w) && w->isVisible()) return true;
+    return false;
 }
 
 }  // namespace
@@ -402,9 +446,11 @@ private Q_SLOTS:
             QVERIFY2(dicoba.contains(QLatin1String(nama)), nama);
     }
 
-    // On the first start (no user yet) Yes to "Anda yakin ingin keluar?" ends
-    // the program, although the user-management window is open beside it.
-    void firstRunExitEndsTheProgram()
+    // On the first start the exit runs the closing rule of the user-management
+    // window open beside the main window: refused, the program goes on; once
+    // a user holds "User Management", Yes to "Anda yakin ingin keluar?" ends
+    // the program.
+    void firstRunExitKeepsTheUserManagementRule()
     {
         test::Fixture fx;
         std::unique_ptr<QProcess> program(test::startChild({fx.home()}));
@@ -414,10 +460,115 @@ private Q_SLOTS:
             program->waitForFinished();
         }
         const QStringList lines = QString::fromUtf8(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines, (QStringList{"frmSplash", "fUser", "Anda yakin ingin keluar?"}));
+        QCOMPARE(lines, (QStringList{"frmSplash", "fUser", "Anda belum mengisikan data user. Silahkan isi sebelum keluar.",
+                                     "Anda yakin ingin keluar?"}));
         QVERIFY(ended);
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
+    }
+
+    // A user without rights added on the first start: Ctrl+Q answered Yes
+    // leaves the program running, user management in front, until a user
+    // holds "User Management".
+    void firstRunExitWhileNobodyHoldsUserManagement()
+    {
+        test::Fixture fx;
+        fUtama& w = startUp(fx);
+        QVERIFY(fUser::exists());
+        fUser& f = *fUser::existing();
+        tambahUser(fx, f, "Kasir");
+        QCOMPARE(fx.count("Pengguna"), qint64(1));
+
+        QPointer<fUtama> alive(&w);
+        fx.answerYes();   // should it ask
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(fx.lastMessage(), QStringLiteral("User belum anda berikan hak akses. Silahkan isi sebelum keluar."));
+        QVERIFY(alive && w.isVisible());
+        QVERIFY(fUser::existing() == &f && f.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f));
+
+        beriAkses(fx, "Kasir", "User Management");
+        w.ui.mKeluarx->trigger();
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Anda yakin ingin keluar?"));
+        QVERIFY(!fUser::exists());
+        QVERIFY(!w.isVisible());
+    }
+
+    // Sign-out closes the first-run user-management window with the child
+    // windows, through its closing rule: a refusal keeps the user signed in.
+    // On the first start, and after a full reset (sign-out then opens it).
+    void signOutClosesTheFirstRunUserManagement_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("first start") << false;
+        QTest::newRow("after a full reset") << true;
+    }
+    void signOutClosesTheFirstRunUserManagement()
+    {
+        QFETCH(bool, reset);
+        test::Fixture fx;
+        fUtama* w = nullptr;
+        if (reset) {
+            fx.addUser("Admin", "1", DaftarAkses());
+            w = &startUp(fx, "Admin", "1");
+            test::gantiDatabase(fx, test::CaraGanti::Reset, QString());
+            QCOMPARE(fx.count("Pengguna"), qint64(0));
+            w->ui.mLogin->trigger();
+        } else {
+            w = &startUp(fx);
+        }
+        QVERIFY(fUser::exists() && fUser::existing()->isVisible() && !fUser::existing()->isShownModal());
+        fUser& f = *fUser::existing();
+        tambahUser(fx, f, "Pemilik");
+        if (!reset) {
+            fx.whenShown<fLogin>([](fLogin& l) { typeLogin(l, "Pemilik", "Rahasia1"); });
+            w->ui.mLogin->trigger();
+            QCOMPARE(namaUser, QStringLiteral("Pemilik"));
+        }
+        const qint64 masuk = idUser;
+        QVERIFY(masuk != 0);
+
+        fx.messages.clear();
+        fx.answerYes();
+        w->ui.mLogin->trigger();
+        QCOMPARE(fx.messageTexts(), (QStringList{"Anda yakin ingin Logout?",
+                                                 "User belum anda berikan hak akses. Silahkan isi sebelum keluar."}));
+        QCOMPARE(idUser, masuk);
+        QVERIFY(w->sudahLogin());
+        QVERIFY(fUser::existing() == &f && f.isVisible());
+
+        beriAkses(fx, "Pemilik", "User Management");
+        fx.answerYes();
+        w->ui.mLogin->trigger();
+        QCOMPARE(idUser, qint64(0));
+        QVERIFY(!w->sudahLogin());
+        QVERIFY(!fUser::exists());
+        QVERIFY(fx.unansweredQuestions.isEmpty());
+    }
+
+    // A report's preview goes at sign-out, as the report window does.
+    void signOutClosesTheReportPreviews()
+    {
+        test::Fixture fx;
+        fx.addUser("Budi", "1", {"Report Daftar Produk"});
+        fx.db().execute("Insert Into Kategori (nm_kategori) Values ('Minuman')");
+        fx.db().execute("Insert Into Satuan (nm_satuan) Values ('Pcs')");
+        fx.db().execute("Insert Into Barang (nm_barang, id_kategori, id_satuan, harga_beli, harga_jual) "
+                        "Values ('Kopi', 1, 1, 9000, 12000)");
+        fUtama& w = startUp(fx, "Budi", "1");
+        w.ui.mDaftarProduk->trigger();
+        QVERIFY(fReportDataBarang::exists());
+        QTest::mouseClick(fReportDataBarang::existing()->ui.Command3, Qt::LeftButton);
+        QVERIFY(rpt::Report("CetakDaftarProduk").isShown());
+        QVERIFY(adaPreviewTerbuka());
+
+        fx.answerYes();
+        w.ui.mLogin->trigger();
+        QCOMPARE(idUser, qint64(0));
+        QVERIFY(!fReportDataBarang::exists());
+        QVERIFY(!adaPreviewTerbuka());
     }
 
     // The status bar's fixed text stays when a menu item passes its status
