@@ -184,6 +184,7 @@ std::vector<SaatDatabaseDiganti*>& pendengar()
 }
 
 quint64 g_generasi = 0;
+QStringList g_isianDikosongkan;
 
 }  // namespace
 
@@ -211,6 +212,21 @@ void DatabaseDiganti()
     const std::vector<SaatDatabaseDiganti*> semua = pendengar();
     for (SaatDatabaseDiganti* p : semua)
         if (std::find(pendengar().begin(), pendengar().end(), p) != pendengar().end() && p->lupakan_) p->lupakan_();
+}
+
+void IsianDikosongkan(const QString& jenis)
+{
+    if (!g_isianDikosongkan.contains(jenis)) g_isianDikosongkan << jenis;
+}
+
+void KabarkanIsianDikosongkan()
+{
+    if (g_isianDikosongkan.isEmpty()) return;
+    QStringList jenis;
+    jenis.swap(g_isianDikosongkan);
+    jenis.sort();   // the same text whichever window was opened first
+    Pesan::Warn(QStringLiteral("Data ") + jenis.join(QStringLiteral(" dan ")) +
+                QStringLiteral(" yang sedang diisi belum disimpan dan telah dikosongkan. Silahkan isi kembali."));
 }
 
 const QStringList& DaftarAkses()

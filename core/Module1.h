@@ -77,6 +77,15 @@ void DatabaseDiganti();
 // that is no longer in use under another.
 quint64 GenerasiDatabase();
 
+// A window that emptied, at DatabaseDiganti, a sale or purchase the user was
+// entering (nothing of it stored) names it here ("Penjualan", "Pembelian").
+// The window that put the other database in use then calls
+// KabarkanIsianDikosongkan after its own message: one notice names every
+// entry emptied since it was last told, so the cashier knows to enter it
+// again; with none, nothing is shown.
+void IsianDikosongkan(const QString& jenis);
+void KabarkanIsianDikosongkan();
+
 // What a window does at DatabaseDiganti, for as long as this object lives
 // (a member of the window).
 class SaatDatabaseDiganti {

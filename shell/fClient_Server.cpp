@@ -129,10 +129,12 @@ void fClient_Server::SimpanLokasi()
         DatabaseDiganti();
         Pesan::Notice(QStringLiteral("Lokasi Database Server gagal disimpan!") + QLatin1Char('\r') +
                       QStringLiteral("File ") + Home::dbTxtPath() + QStringLiteral(" tidak bisa ditulis."));
+        KabarkanIsianDikosongkan();
         return;
     }
     DatabaseDiganti();
     Pesan::Notice(QStringLiteral("Lokasi Database Server telah disimpan."));
+    KabarkanIsianDikosongkan();
 }
 
 void fClient_Server::Command2_Click()

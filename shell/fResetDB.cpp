@@ -55,6 +55,7 @@ void fResetDB::HapusSemua()
                 "Delete From Detail_Sales", "Delete From Harga", "Delete From Pengguna", "Delete From Akses"}))
         return;
     Pesan::Notice(QStringLiteral("Reset Seluruh Database Berhasil..."));
+    KabarkanIsianDikosongkan();
     Command1_Click();
 }
 
@@ -63,6 +64,7 @@ void fResetDB::HapusTransaksi()
     if (!Hapus({"Delete From Supply", "Delete From Detail_Supply", "Delete From Sales", "Delete From Detail_Sales"}))
         return;
     Pesan::Notice(QStringLiteral("Reset Data Transaksi Berhasil..."));
+    KabarkanIsianDikosongkan();
     Command1_Click();
 }
 

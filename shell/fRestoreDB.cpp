@@ -83,6 +83,7 @@ void fRestoreDB::Command1_Click()
     }
     DatabaseDiganti();
     Pesan::Info(QStringLiteral("Restore Database Berhasil..."), QStringLiteral("Informasi"));
+    KabarkanIsianDikosongkan();
 }
 
 void fRestoreDB::Command2_Click()

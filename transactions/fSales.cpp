@@ -188,6 +188,27 @@ void fSales::Bersihkan()
     BuatNomorNota();
 }
 
+// Whether the window holds something of a sale the user entered or chose:
+// a customer, a line, a product being entered, a quantity or a payment.
+bool fSales::AdaIsian() const
+{
+    return idCustomer != 0 || !ui.Text2->text().isEmpty() || ui.ListView1->count() > 0 || idBarang != 0 ||
+           !ui.Text4->text().isEmpty() || gui::NumberTyped(ui.Text5) || gui::NumberTyped(ui.Text7);
+}
+
+// The sale in progress was entered against the database before: its
+// customer and product ids name other records, or none, in the one in use
+// now. It is dropped, as a new sale starts, with a number proposed from the
+// database in use; the user is told when there was something to drop.
+void fSales::LupakanDatabase()
+{
+    if (!isLoaded()) return;
+    const bool adaIsian = AdaIsian();
+    notaBerikut.clear();
+    Bersihkan();
+    if (adaIsian) IsianDikosongkan(QStringLiteral("Penjualan"));
+}
+
 void fSales::BuatNomorNota()
 {
     // Right after a save the number is known already: the save read it in

@@ -7,9 +7,12 @@
 //
 // The list is the working copy of the sale: the save and the receipt read its
 // cells. The customer and product lookups write idCustomer / Text2 and
-// idBarang / Text4, Text6, Text9.
+// idBarang / Text4, Text6, Text9. When this workstation puts another database
+// in use, the window starts a new sale numbered from it; a sale being entered
+// is dropped unsaved and the user is told (Module1::IsianDikosongkan).
 #pragma once
 
+#include "core/Module1.h"
 #include "platform/ui/Form.h"
 #include "ui_fSales.h"
 
@@ -73,8 +76,14 @@ private:
     void SimpanDetail();
     int KurangiStok();
     bool CetakNota();
+    bool AdaIsian() const;
+    void LupakanDatabase();
 
     qint64 totalHarga = 0;       // the sum of the line totals, whole rupiah
     bool barisDipilih = false;   // idBarang comes from a line the user picked in the list
     QString notaBerikut;         // the next number, read by the save that just stored a sale
+    // Another database put in use: the sale in progress (its customer, its
+    // lines, the product being entered) and its proposed number belong to
+    // the database before.
+    Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};
 };

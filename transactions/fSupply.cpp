@@ -177,6 +177,29 @@ void fSupply::Bersihkan()
     stokC = QStringLiteral("0");
     idSupply = 0;
     barisDipilih = -1;
+    sidikDibawa.clear();
+}
+
+// Whether the window holds something of a purchase the user entered or
+// chose: an invoice number, a supplier, a stored purchase brought back, a
+// line, a product being entered, a quantity, a line total or a payment.
+bool fSupply::AdaIsian() const
+{
+    return ui.Text1->text() != QStringLiteral("RQ-") || idSupplier != 0 || !ui.Text2->text().isEmpty() ||
+           idSupply != 0 || ui.ListView1->count() > 0 || idBarang != 0 || !ui.Text4->text().isEmpty() ||
+           gui::NumberTyped(ui.Text3) || gui::NumberTyped(ui.Text5) || gui::NumberTyped(ui.Text9);
+}
+
+// The purchase in the window was entered against the database before: its
+// supplier, product and purchase ids name other records, or none, in the one
+// in use now. It is dropped, as a new purchase starts; the user is told when
+// there was something to drop.
+void fSupply::LupakanDatabase()
+{
+    if (!isLoaded()) return;
+    const bool adaIsian = AdaIsian();
+    Bersihkan();
+    if (adaIsian) IsianDikosongkan(QStringLiteral("Pembelian"));
 }
 
 // Empties the entry of one line.

@@ -8,12 +8,16 @@
 // then moves by the difference between the old and the new lines. Its header
 // and lines are read together when it is brought back, and a change is stored
 // only while the stored purchase is still what was brought back: a change
-// another workstation stored meanwhile is never overwritten.
+// another workstation stored meanwhile is never overwritten. When this
+// workstation puts another database in use, the window empties as a new
+// purchase starts; a purchase being entered or brought back is dropped
+// unsaved and the user is told (Module1::IsianDikosongkan).
 //
 // Keys: F2 supplier lookup, F3 product lookup, F4 add the line, F5 remove the
 // picked line, F6 to the payment box, F7 save, Esc close (after a question).
 #pragma once
 
+#include "core/Module1.h"
 #include "platform/ui/Form.h"
 #include "ui_fSupply.h"
 
@@ -110,6 +114,13 @@ private:
     // Returns the position of a line whose product no longer exists, or -1.
     int TambahStok(const Pembelian& p, const std::vector<Baris>& lama);
 
+    bool AdaIsian() const;
+    void LupakanDatabase();
+
     int barisDipilih = -1;   // the list row the user picked (click or arrow keys); -1: none
     QByteArray sidikDibawa;  // the fingerprint of the stored purchase as brought back; empty for a new one
+    // Another database put in use: the purchase in the window (its supplier,
+    // its lines, a stored purchase brought back) belongs to the database
+    // before.
+    Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};
 };

@@ -164,4 +164,9 @@ void SelectAllOnFocus(QLineEdit* box)
     box->installEventFilter(new SelectAllFilter(box));
 }
 
+bool NumberTyped(const QLineEdit* box)
+{
+    return !box->text().isEmpty() && box->text() != QStringLiteral("0");
+}
+
 }  // namespace gui

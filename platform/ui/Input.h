@@ -34,4 +34,8 @@ void OnEnter(QWidget* w, std::function<void()> handler);
 // Selects the whole text of box whenever it gets the focus.
 void SelectAllOnFocus(QLineEdit* box);
 
+// Whether an amount or quantity box holds what the user typed: a text other
+// than the empty one and the "0" the windows start such a box with.
+bool NumberTyped(const QLineEdit* box);
+
 }  // namespace gui

@@ -166,7 +166,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(fx.home() + "/server"));
         Schema::createDatabase(other, Home::databasePassword());
         int dilupakan = 0;
-        Module1::SaatDatabaseDiganti lupakan([&] { ++dilupakan; });
+        Module1::SaatDatabaseDiganti lupakan([&] {
+            ++dilupakan;
+            Module1::IsianDikosongkan(QStringLiteral("Penjualan"));
+        });
         test::CatatDisk disk;
         disk.gagalkan = test::CatatDisk::kanonik(fx.home());
         fx.fileAnswers = {other};
@@ -176,8 +179,11 @@ private Q_SLOTS:
             f.ui.Command2->click();
         });
         fClient_Server::instance().showModal();
-        QVERIFY(fx.lastMessage().startsWith("Lokasi Database Server gagal disimpan!\r"));
         QCOMPARE(dilupakan, 1);
+        // The sale emptied is told after the failure.
+        QCOMPARE(fx.messages.size(), size_t(2));
+        QVERIFY(fx.messages[0].text.startsWith("Lokasi Database Server gagal disimpan!\r"));
+        QVERIFY(fx.lastMessage().startsWith(QStringLiteral("Data Penjualan ")));
     }
 
     // Only a file that opens as this program's database with this

@@ -135,10 +135,15 @@ private Q_SLOTS:
         seed(fx);
         QCOMPARE(emptied.size(), option == 1 ? 12 : 4);
 
+        // A window emptied a sale being entered: that is told after the
+        // reset's own message.
+        SaatDatabaseDiganti penjualan([] { IsianDikosongkan(QStringLiteral("Penjualan")); });
         reset(fx, option, true);
-        QCOMPARE(fx.messageTexts().last(), message);
-        QCOMPARE(fx.messages.back().icon, gui::Icon::None);
-        QVERIFY(fx.messages.back().title.isEmpty());
+        QCOMPARE(fx.messages.size(), size_t(3));
+        QCOMPARE(fx.messages[1].text, message);
+        QCOMPARE(fx.messages[1].icon, gui::Icon::None);
+        QVERIFY(fx.messages[1].title.isEmpty());
+        QVERIFY(fx.lastMessage().startsWith(QStringLiteral("Data Penjualan ")));
         QVERIFY(!fResetDB::exists());   // closed after the reset
 
         for (const QString& t : Schema::tableNames())

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <utility>
+
 namespace test {
 
 QString buatDatabaseLain(Fixture& fx, const QString& nama, const std::function<void(db::Connection&)>& isi)
@@ -25,7 +27,7 @@ QString buatDatabaseLain(Fixture& fx, const QString& nama, const std::function<v
     return path;
 }
 
-void gantiDatabase(Fixture& fx, CaraGanti cara, const QString& lain)
+void gantiDatabase(Fixture& fx, CaraGanti cara, const QString& lain, int kabar)
 {
     fx.closeDb();
     const size_t sebelum = fx.messages.size();
@@ -62,9 +64,11 @@ void gantiDatabase(Fixture& fx, CaraGanti cara, const QString& lain)
         pesan = QStringLiteral("Reset Seluruh Database Berhasil...");
         break;
     }
-    QVERIFY2(fx.messages.size() == sebelum + 1 || (cara == CaraGanti::Reset && fx.messages.size() == sebelum + 2),
-             qPrintable(fx.messageTexts().join(QStringLiteral(" | "))));
-    QVERIFY2(fx.messageTexts().contains(pesan), qPrintable(fx.messageTexts().join(QStringLiteral(" | "))));
+    // The reset asks first; the dialog's own message, then the notices.
+    const size_t akhir = sebelum + (cara == CaraGanti::Reset ? 1 : 0);
+    const QString semua = fx.messageTexts().join(QStringLiteral(" | "));
+    QVERIFY2(fx.messages.size() == akhir + 1 + size_t(kabar), qPrintable(semua));
+    QVERIFY2(fx.messages[akhir].text == pesan, qPrintable(semua));
 }
 
 }  // namespace test
@@ -91,12 +95,29 @@ QStringList isiSemuaTabel(const QString& path)
     return baris;
 }
 
+namespace {
+
+const std::pair<const char*, CaraGanti> kCara[] = {
+    {"restore", CaraGanti::Restore},
+    {"Setting Database Server", CaraGanti::Lokasi},
+    {"reset", CaraGanti::Reset},
+};
+
+}  // namespace
+
 void barisCaraGanti()
 {
     QTest::addColumn<int>("cara");
-    QTest::newRow("restore") << int(CaraGanti::Restore);
-    QTest::newRow("Setting Database Server") << int(CaraGanti::Lokasi);
-    QTest::newRow("reset") << int(CaraGanti::Reset);
+    for (const auto& [nama, cara] : kCara) QTest::newRow(nama) << int(cara);
+}
+
+void barisCaraGanti(const QStringList& kasus)
+{
+    QTest::addColumn<int>("kasus");
+    QTest::addColumn<int>("cara");
+    for (int k = 0; k < kasus.size(); ++k)
+        for (const auto& [nama, cara] : kCara)
+            QTest::addRow("%s, %s", qPrintable(kasus[k]), nama) << k << int(cara);
 }
 
 void pergiKeJendelaLain()

@@ -13,6 +13,7 @@
 #include "tests/masterdata/MasterData.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/TestMain.h"
+#include "tests/transactions/DuaDatabase.h"
 #include "transactions/fSales.h"
 
 #include <QApplication>
@@ -845,6 +846,54 @@ private Q_SLOTS:
         tekan(f, Qt::Key_Escape);
         QVERIFY(!fSales::exists());
         QCOMPARE(fx.count("Sales"), qint64(0));
+    }
+
+    // A sale entered in database A, then B put in use, where the same keys
+    // name other records (customer 1 is "Siti", product 1 "Minyak Goreng"):
+    // the window starts a new sale numbered from B and tells once that the
+    // sale being entered was emptied; a save then stores nothing into B,
+    // prints nothing and tells no success.
+    void aSaleEnteredIsNeverStoredIntoAnotherDatabase_data()
+    {
+        test::barisCaraGanti({"customer and a line", "only the customer, then a line of the new database"});
+    }
+    void aSaleEnteredIsNeverStoredIntoAnotherDatabase()
+    {
+        QFETCH(int, kasus);
+        QFETCH(int, cara);
+        const bool hanyaPelanggan = kasus == 1;
+        test::Fixture fx;
+        test::isiDatabaseA(fx.db());
+        fSales& f = bukaPenjualan(fx);
+        pilihPelanggan(fx, f, "Budi");
+        QCOMPARE(f.idCustomer, qint64(1));
+        if (!hanyaPelanggan) {
+            tambahBaris(fx, f, "Kopi Kapal", "2");
+            QCOMPARE(baris(f, 0).mid(3, 4), (QStringList{"2", "1.000.000", "2.000.000", "1"}));
+        }
+        QVERIFY(fx.messages.empty());
+
+        const QString b = test::gantiKeB(fx, test::CaraGanti(cara), 1);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Data Penjualan yang sedang diisi belum disimpan dan telah "
+                                                  "dikosongkan. Silahkan isi kembali."));
+        QCOMPARE(fx.messages.back().title, QStringLiteral("Perhatian!"));
+        const QString urut = test::CaraGanti(cara) == test::CaraGanti::Reset ? "1" : "42";
+        QCOMPARE(tampilan(f), (QStringList{test::notaHariIni(urut), "", "0", "0", "0", "Rp. 0,-", "0", "0"}));
+        QCOMPARE(f.idBarang, qint64(0));
+
+        fx.messages.clear();
+        const QStringList isiB = test::isiSemuaTabel(b);
+        if (hanyaPelanggan) {
+            tambahBaris(fx, f, "Minyak", "2");
+            QCOMPARE(baris(f, 0).first(), QStringLiteral("Minyak Goreng"));
+        }
+        bayar(f, "2000000");
+        fx.answerYes();
+        tekan(f, Qt::Key_F7);
+        QCOMPARE(test::isiSemuaTabel(b), isiB);
+        QVERIFY(!fx.messageTexts().contains(QStringLiteral("Data telah disimpan!")));
+        QVERIFY(fx.printed.empty());
     }
 
     void layoutFollowsTheWindowSize()

@@ -7,9 +7,12 @@
 #include "masterdata/fBarang.h"
 #include "masterdata/fHarga.h"
 #include "masterdata/fSupplier.h"
+#include "masterdata/fDaftarCustomer.h"
 #include "tests/support/TestMain.h"
+#include "tests/transactions/DuaDatabase.h"
 #include "tests/transactions/Pembelian.h"
 #include "transactions/fDaftarSupply.h"
+#include "transactions/fSales.h"
 
 #include <QClipboard>
 #include <QDateTimeEdit>
@@ -24,6 +27,7 @@ using namespace test;
 namespace {
 
 const QString kBerhasil = QStringLiteral("Data berhasil disimpan...");
+const int kIdBarangTes = 6;   // the list's hidden product id column
 
 QStringList baris(const gui::ListView* lv, int r)
 {
@@ -986,6 +990,101 @@ private Q_SLOTS:
         QApplication::clipboard()->setText(tempel);
         QTest::keySequence(box, QKeySequence::Paste);
         QCOMPARE(box->text(), hasil.isEmpty() && kotak == "Text3" ? QStringLiteral("0") : hasil);
+    }
+
+    // A purchase entered in database A, then B put in use, where the same
+    // keys name other records (supplier 1 is "PT Lain", product 1 "Minyak
+    // Goreng", and purchase 1 is stored column for column as A's): the
+    // window holds a new, empty purchase and tells once that the purchase
+    // being entered was emptied; a save then stores nothing into B and tells
+    // no success.
+    void aPurchaseEnteredIsNeverStoredIntoAnotherDatabase_data()
+    {
+        barisCaraGanti({"invoice, supplier and a line", "only the supplier, then a line of the new database",
+                        "a stored purchase brought back, a line added"});
+    }
+    void aPurchaseEnteredIsNeverStoredIntoAnotherDatabase()
+    {
+        QFETCH(int, kasus);
+        QFETCH(int, cara);
+        Fixture fx;
+        isiDatabaseA(fx.db());
+        fSupply& f = bukaSupply(fx);
+        QString dibayar = QStringLiteral("2700");
+        switch (kasus) {
+        case 0:
+            isiPembelian(fx, f, "RQ-77", "Sumber", {{"Kopi", "3", "2700"}});
+            QCOMPARE(kolom(f.ui.ListView1, kIdBarangTes), QStringList{"1"});
+            break;
+        case 1:
+            pilihSupplier(fx, f, "Sumber");
+            break;
+        case 2:
+            bawaKembali(fx, f, 0);
+            QCOMPARE(f.idSupply, qint64(1));
+            tambahBaris(fx, f, "Beras", "3", "30000");
+            QCOMPARE(kolom(f.ui.ListView1, kIdBarangTes), (QStringList{"2", "4"}));
+            dibayar = QStringLiteral("32000");
+            break;
+        }
+        QCOMPARE(f.idSupplier, qint64(1));
+        QVERIFY(fx.messages.empty());
+
+        const QString b = gantiKeB(fx, CaraGanti(cara), 1);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Data Pembelian yang sedang diisi belum disimpan dan telah "
+                                                  "dikosongkan. Silahkan isi kembali."));
+        cekKosong(f);
+
+        fx.messages.clear();
+        const QStringList isiB = isiSemuaTabel(b);
+        if (kasus == 1) {
+            tambahBaris(fx, f, "Minyak", "3", "2700");
+            QCOMPARE(kolom(f.ui.ListView1, 0), QStringList{"Minyak Goreng"});
+        }
+        fx.answerYes();   // "Apakah anda ingin mengubah Data Pembelian?", were it asked
+        bayar(f, dibayar);
+        QCOMPARE(isiSemuaTabel(b), isiB);
+        QVERIFY(!fx.messageTexts().contains(kBerhasil));
+    }
+
+    // The sales and the purchase window open together. Neither holds
+    // anything entered: another database tells nothing more, and the sales
+    // window proposes its number from the database in use. Both hold an
+    // entry: one notice names both.
+    void oneNoticeForBothWindows_data()
+    {
+        barisCaraGanti();
+    }
+    void oneNoticeForBothWindows()
+    {
+        QFETCH(int, cara);
+        const bool reset = CaraGanti(cara) == CaraGanti::Reset;
+        Fixture fx;
+        isiDatabaseA(fx.db());
+        fSupply& beli = bukaSupply(fx, {QStringLiteral("Transaksi Penjualan Produk")});
+        fUtama::instance().ui.mBarangKeluar->trigger();
+        QVERIFY(fSales::exists());
+        fSales& jual = fSales::instance();
+        QCOMPARE(jual.ui.Text1->text(), notaHariIni("8"));
+
+        gantiKeB(fx, CaraGanti(cara), 0);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(jual.ui.Text1->text(), notaHariIni(reset ? "1" : "42"));
+
+        pilihSupplier(fx, beli, "Lain");
+        fx.whenShown<fDaftarCustomer>([](fDaftarCustomer& d) { QTest::keyClick(d.ui.ListView1, Qt::Key_Return); });
+        jual.ui.Command2->click();
+        QCOMPARE(beli.ui.Text2->text(), QStringLiteral("PT Lain"));
+        QCOMPARE(jual.ui.Text2->text(), QStringLiteral("Siti"));
+        fx.messages.clear();
+        const QString a = reset ? QString() : buatDatabaseLain(fx, QStringLiteral("a.db"), isiDatabaseA);
+        gantiDatabase(fx, CaraGanti(cara), a, 1);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(fx.lastMessage(), QStringLiteral("Data Pembelian dan Penjualan yang sedang diisi belum disimpan dan "
+                                                  "telah dikosongkan. Silahkan isi kembali."));
+        QVERIFY(beli.ui.Text2->text().isEmpty());
+        QVERIFY(jual.ui.Text2->text().isEmpty());
     }
 };
 
