@@ -98,6 +98,16 @@ void EditorMitra<Self, UiT>::Muat(qint64 id)
     ui.Text1->setFocus();
 }
 
+// Another database is in use: the loaded row was one of the database before
+// (its key names another row, or none, in this one). Forgotten with the
+// boxes, as a new row starts; the list is read from the database in use.
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::LupakanDatabase()
+{
+    Bersihkan();
+    if (this->isLoaded() && !this->isUnloaded()) TampilData();
+}
+
 template <class Self, class UiT>
 void EditorMitra<Self, UiT>::Command1_Click()
 {

@@ -6,9 +6,12 @@
 //
 // The editors are modeless and their list may be hours old: a double-click
 // loads the row as it is stored now, and a change is stored only while the
-// row still holds what was loaded (UbahRekaman).
+// row still holds what was loaded (UbahRekaman). When this workstation puts
+// another database in use, the loaded row is forgotten and the list shows the
+// rows of the database in use.
 #pragma once
 
+#include "core/Module1.h"
 #include "masterdata/Mitra.h"
 #include "platform/ui/Form.h"
 
@@ -53,8 +56,10 @@ private:
     void TambahData();
     void UbahData();
     void Muat(qint64 id);
+    void LupakanDatabase();
 
     const TeksEditorMitra& teks_;
     const Mitra::Perintah sql_;
     QVariantList dimuat_;   // the loaded row's five texts as stored when loaded
+    Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};
 };

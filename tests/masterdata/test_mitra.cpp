@@ -9,6 +9,7 @@
 #include "shell/fUtama.h"
 #include "tests/masterdata/MasterData.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 #include "transactions/fSales.h"
 #include "transactions/fSupply.h"
@@ -365,6 +366,64 @@ private Q_SLOTS:
                                                    "Toko Dua | Jl. Toko Dua | Kota | 12345 | 021"}));
             QVERIFY(w.ui.Text1->text().isEmpty());
         });
+    }
+
+    // Another database put in use (the three ways) while a row of the one
+    // before is loaded, whose key names another row in the new one: the row
+    // is forgotten with the boxes, the list shows the new database's rows,
+    // and a save adds a row there and changes none.
+    void anotherDatabaseForgetsTheLoadedRow_data() { test::barisCaraGanti(); }
+    void anotherDatabaseForgetsTheLoadedRow()
+    {
+        QFETCH(int, cara);
+        const auto jalankan = [&]<class W>(const Kembar& k, const QString& namaA, const QString& namaB) {
+            test::Fixture fx;
+            tambahMitra(fx, k, 1, namaA);
+            const QString lain = test::buatDatabaseLain(fx, QStringLiteral("lain.db"), [&](db::Connection& c) {
+                const QByteArray sql = ("Insert Into " + k.tabel + " (" + k.kunci + ", " + k.kolomNama +
+                                        ", Alamat, Kota) Values (?, ?, ?, 'Solo')").toUtf8();
+                c.execute(sql.constData(), {1, namaB, "Jl. Slamet Riyadi"});
+                c.execute(sql.constData(), {2, "Kedua di B", ""});
+            });
+            W& w = bukaEditor<W>();
+            auto* lv = w.ui.ListView1;
+            dobelKlik(lv, 0);
+            QCOMPARE(w.ui.Text1->text(), namaA);
+
+            test::gantiDatabase(fx, test::CaraGanti(cara), lain);
+            if (QTest::currentTestFailed()) return;
+            fx.messages.clear();
+            for (QLineEdit* t : {w.ui.Text1, w.ui.Text2, w.ui.Text3, w.ui.Text4, w.ui.Text5})
+                QVERIFY(t->text().isEmpty());
+            const bool reset = test::CaraGanti(cara) == test::CaraGanti::Reset;
+            QCOMPARE(kolom(lv, 0), reset ? QStringList{} : (QStringList{namaB, "Kedua di B"}));
+            const QString dipakai = test::CaraGanti(cara) == test::CaraGanti::Lokasi ? lain : fx.dbPath();
+            if (reset) {
+                // The emptied database gets a row from another till.
+                const QByteArray sql = ("Insert Into " + k.tabel + " (" + k.kolomNama + ") Values (?)").toUtf8();
+                fx.db().execute(sql.constData(), {namaB});
+                fx.closeDb();
+            }
+
+            const QStringList sebelum = test::isiSemuaTabel(dipakai);
+            QTest::keyClicks(w.ui.Text1, "Toko Baru");
+            QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+            QVERIFY(fx.messages.empty());
+            // Every row stored before is there as it was; the one row more is the new one.
+            const auto tanpaUrutan = [](QStringList baris) {
+                baris.removeIf([](const QString& b) { return b.startsWith("sqlite_sequence|"); });
+                return baris;
+            };
+            QStringList tambahan = tanpaUrutan(test::isiSemuaTabel(dipakai));
+            for (const QString& b : tanpaUrutan(sebelum)) QVERIFY2(tambahan.removeOne(b), qPrintable(b));
+            QCOMPARE(tambahan.size(), qsizetype(1));
+            QVERIFY2(tambahan[0].startsWith(k.tabel + "|") && tambahan[0].endsWith("|Toko Baru||||"),
+                     qPrintable(tambahan[0]));
+            QCOMPARE(kolom(lv, 0).last(), QStringLiteral("Toko Baru"));
+        };
+        jalankan.operator()<fSupplier>(kSupplier, "CV Sumber", "PT Lain");
+        if (QTest::currentTestFailed()) return;
+        jalankan.operator()<fCustomer>(kCustomer, "Budi", "Siti");
     }
 
     void doubleClickOnEmptyListEmptiesBoxes_data() { addKembar(); }
