@@ -2,8 +2,9 @@
 
 #include "core/Module1.h"
 #include "core/Pesan.h"
-#include "masterdata/TambahNama.h"
 #include "masterdata/IsiDaftar.h"
+#include "masterdata/TambahNama.h"
+#include "masterdata/UbahRekaman.h"
 #include "masterdata/fCustomer.h"
 #include "masterdata/fSupplier.h"
 #include "platform/ui/Handlers.h"
@@ -75,13 +76,36 @@ void EditorMitra<Self, UiT>::ListView1_DblClick()
     ui.Text5->clear();
     const int row = ui.ListView1->selectedRow();
     if (row < 0) return;
-    ui.Text1->setText(ui.ListView1->text(row, 0));
-    ui.Text2->setText(ui.ListView1->text(row, 1));
-    ui.Text3->setText(ui.ListView1->text(row, 2));
-    ui.Text4->setText(ui.ListView1->text(row, 3));
-    ui.Text5->setText(ui.ListView1->text(row, 4));
-    idDimuat() = ui.ListView1->text(row, 5).toLongLong();
+    Muat(ui.ListView1->text(row, 5).toLongLong());
+}
+
+// Loads row id from what is stored now, not from the list's cells (another
+// workstation may have changed it since the list was read). A row that is
+// gone loads nothing, as none: a save then adds.
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::Muat(qint64 id)
+{
+    idDimuat() = 0;
+    const auto v = UbahRekaman::Muat(sql_.rekaman, id, sql_.ditulis);
+    if (!v) return;
+    dimuat_ = *v;
+    idDimuat() = id;
+    ui.Text1->setText(dimuat_[0].toString());
+    ui.Text2->setText(dimuat_[1].toString());
+    ui.Text3->setText(dimuat_[2].toString());
+    ui.Text4->setText(dimuat_[3].toString());
+    ui.Text5->setText(dimuat_[4].toString());
     ui.Text1->setFocus();
+}
+
+// Another database is in use: the loaded row was one of the database before
+// (its key names another row, or none, in this one). Forgotten with the
+// boxes, as a new row starts; the list is read from the database in use.
+template <class Self, class UiT>
+void EditorMitra<Self, UiT>::LupakanDatabase()
+{
+    Bersihkan();
+    if (this->isLoaded() && !this->isUnloaded()) TampilData();
 }
 
 template <class Self, class UiT>
@@ -122,29 +146,32 @@ void EditorMitra<Self, UiT>::TambahData()
     TampilData();
 }
 
+// A change keeps or takes any name, also one another row holds. A row that is
+// gone (another workstation) changes nothing and says nothing, and the boxes
+// keep what was typed; so does a failed save, which is told.
 template <class Self, class UiT>
 void EditorMitra<Self, UiT>::UbahData()
 {
     const qint64 id = idDimuat();
-    if (!BukaKoneksi()) return;
-    try {
-        rs = koneksi.query(sql_.hitungId.constData(), {id});
-        if (rs.fields(0).toInt64() == 0) {
-            // The row is gone (another workstation): nothing to change.
-            TutupKoneksi();
-            return;
-        }
-        // A change keeps or takes any name, also one another row holds.
-        koneksi.execute(sql_.ubah.constData(), {ui.Text1->text(), ui.Text2->text(), ui.Text3->text(),
-                                                ui.Text4->text(), ui.Text5->text(), id});
-    } catch (const db::Error& e) {
-        TutupKoneksi();
-        Pesan::ShowError(e);
-        return;
+    switch (UbahRekaman::Simpan(sql_.rekaman, id, sql_.ditulis, dimuat_,
+                                {ui.Text1->text(), ui.Text2->text(), ui.Text3->text(), ui.Text4->text(),
+                                 ui.Text5->text()})) {
+    case UbahRekaman::Hasil::Tersimpan:
+        Bersihkan();
+        TampilData();
+        break;
+    case UbahRekaman::Hasil::Berubah:
+        // Kept as another workstation stored it after the load: shown, in
+        // the boxes and in the list, to be changed from there.
+        Pesan::Warn(UbahRekaman::PesanBerubah(teks_.data));
+        Bersihkan();
+        TampilData();
+        Muat(id);
+        break;
+    case UbahRekaman::Hasil::Hilang:
+    case UbahRekaman::Hasil::Gagal:
+        break;
     }
-    TutupKoneksi();
-    Bersihkan();
-    TampilData();
 }
 
 template <class Self, class UiT>

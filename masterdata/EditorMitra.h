@@ -3,8 +3,15 @@
 // (refusing a name in use) and changes a row picked from the list by a
 // double-click; neither deletes. EditorMitra is that window; the two editors
 // are thin named classes that give it their table, texts and layout.
+//
+// The editors are modeless and their list may be hours old: a double-click
+// loads the row as it is stored now, and a change is stored only while the
+// row still holds what was loaded (UbahRekaman). When this workstation puts
+// another database in use, the loaded row is forgotten and the list shows the
+// rows of the database in use.
 #pragma once
 
+#include "core/Module1.h"
 #include "masterdata/Mitra.h"
 #include "platform/ui/Form.h"
 
@@ -18,6 +25,7 @@ struct TeksEditorMitra {
     QString pesanKosong;      // saving without a name
     QString pesanAdaAwal;     // name in use: pesanAdaAwal + name + pesanAdaAkhir
     QString pesanAdaAkhir;
+    QString data;             // the row in the message of a change made meanwhile: "Data supplier"
     int kurangLebar;          // Frame1 width = outer width - kurangLebar (twips)
     int kurangTinggi;         // Frame1 height = outer height - kurangTinggi (twips)
     int rangkaLebar;          // outer width - client width the rules were made for (twips)
@@ -47,7 +55,11 @@ private:
     void TampilData();
     void TambahData();
     void UbahData();
+    void Muat(qint64 id);
+    void LupakanDatabase();
 
     const TeksEditorMitra& teks_;
     const Mitra::Perintah sql_;
+    QVariantList dimuat_;   // the loaded row's five texts as stored when loaded
+    Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};
 };

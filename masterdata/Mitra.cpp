@@ -21,10 +21,10 @@ Perintah::Perintah(const Tabel& t)
       ambilSemua(sql(t, "Select {K}, {N}, Alamat, Kota, Kode_Pos, Telepon From {T} Order By {K}")),
       hitungCari(sql(t, "Select count(*) From {T} Where {N} Like ?")),
       ambilCari(sql(t, "Select {K}, {N}, Alamat, Kota, Kode_Pos, Telepon From {T} Where {N} Like ? Order By {K}")),
-      hitungNama(sql(t, "Select count(*) From {T} Where {N} = ?")),
-      hitungId(sql(t, "Select count(*) From {T} Where {K} = ?")),
+      hitungNama(sql(t, "Select count(*) From {T} Where {N} = ? Collate FoldCase")),
       tambah(sql(t, "Insert Into {T} ({N}, Alamat, Kota, Kode_Pos, Telepon) Values (?, ?, ?, ?, ?)")),
-      ubah(sql(t, "Update {T} Set {N} = ?, Alamat = ?, Kota = ?, Kode_Pos = ?, Telepon = ? Where {K} = ?"))
+      rekaman{t.nama, t.kunci},
+      ditulis{t.kolomNama, "Alamat", "Kota", "Kode_Pos", "Telepon"}
 {
 }
 

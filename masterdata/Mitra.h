@@ -4,6 +4,7 @@
 // statements over either table and the reading of its rows into list rows.
 #pragma once
 
+#include "masterdata/UbahRekaman.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ListView.h"
 
@@ -31,10 +32,10 @@ struct Perintah {
     QByteArray ambilSemua;    // every row: key, name, Alamat, Kota, Kode_Pos, Telepon
     QByteArray hitungCari;    // count of the rows whose name is LIKE ?
     QByteArray ambilCari;     // those rows, as ambilSemua
-    QByteArray hitungNama;    // count of the rows whose name equals ? (any letter case)
-    QByteArray hitungId;      // count of the rows whose key is ?
+    QByteArray hitungNama;    // count of the rows whose name equals ? (any letter case, any script)
     QByteArray tambah;        // insert: name, Alamat, Kota, Kode_Pos, Telepon
-    QByteArray ubah;          // update of those five, then the key
+    UbahRekaman::Tabel rekaman;   // table and key: a loaded row is read and changed by its key
+    QByteArrayList ditulis;       // what a change writes: those five columns
 };
 
 // The list columns: name, Alamat, Kota, Kode_Pos, Telepon (left-aligned), then

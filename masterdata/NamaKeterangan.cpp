@@ -17,21 +17,21 @@ using namespace Module1;
 namespace NamaKeterangan {
 
 const Tabel kKategori{
+    {"Kategori", "id_kategori"},
+    {"nm_kategori", "Keterangan"},
     "Select count(*) From Kategori",
     "Select * From Kategori",
-    "Select count(*) From Kategori Where nm_kategori = ?",
+    "Select count(*) From Kategori Where nm_kategori = ? Collate FoldCase",
     "Insert Into Kategori (nm_kategori, Keterangan) Values (?, ?)",
-    "Select count(*) From Kategori Where id_kategori = ?",
-    "Update Kategori Set nm_kategori = ?, Keterangan = ? Where id_kategori = ?",
 };
 
 const Tabel kSatuan{
+    {"Satuan", "id_satuan"},
+    {"nm_satuan", "Keterangan"},
     "Select count(*) From Satuan",
     "Select * From Satuan",
-    "Select count(*) From Satuan Where nm_satuan = ?",
+    "Select count(*) From Satuan Where nm_satuan = ? Collate FoldCase",
     "Insert Into Satuan (nm_satuan, Keterangan) Values (?, ?)",
-    "Select count(*) From Satuan Where id_satuan = ?",
-    "Update Satuan Set nm_satuan = ?, Keterangan = ? Where id_satuan = ?",
 };
 
 std::vector<gui::Column> Kolom(const QString& judulNama, const QString& judulId)
@@ -128,9 +128,21 @@ void EditorNama<Self, UiT>::ListView1_DblClick()
     ui.Text2->clear();
     const int r = ui.ListView1->selectedRow();
     if (ui.ListView1->count() == 0 || r < 0) return;
-    idDimuat() = ui.ListView1->text(r, 2).toLongLong();
-    ui.Text1->setText(ui.ListView1->text(r, 0));
-    ui.Text2->setPlainText(ui.ListView1->text(r, 1));
+    Muat(ui.ListView1->text(r, 2).toLongLong());
+}
+
+// Loads row id from what is stored now, not from the list's cells (another
+// workstation may have changed it since the list was read). A row that is
+// gone loads nothing, as none.
+template <class Self, class UiT>
+void EditorNama<Self, UiT>::Muat(qint64 id)
+{
+    const auto v = UbahRekaman::Muat(teks_.tabel.rekaman, id, teks_.tabel.ditulis);
+    if (!v) return;
+    dimuat_ = *v;
+    idDimuat() = id;
+    ui.Text1->setText(dimuat_[0].toString());
+    ui.Text2->setPlainText(dimuat_[1].toString());
 }
 
 template <class Self, class UiT>
@@ -165,29 +177,31 @@ void EditorNama<Self, UiT>::TambahData()
     TampilData();
 }
 
-// A change may give the row any name, also one another row holds.
+// A change may give the row any name, also one another row holds. A row that
+// is gone changes nothing and says nothing, and the boxes keep what was
+// typed; so does a failed save, which is told.
 template <class Self, class UiT>
 void EditorNama<Self, UiT>::UbahData()
 {
     const qint64 id = idDimuat();
-    if (!BukaKoneksi()) return;
-    bool masihAda = false;
-    try {
-        db::Transaction t(koneksi);
-        rs = koneksi.query(teks_.tabel.hitungId, {id});
-        masihAda = rs.fields(0).toInt64() != 0;
-        if (masihAda) {
-            koneksi.execute(teks_.tabel.ubah, {ui.Text1->text(), ui.Text2->toPlainText(), id});
-            t.commit();
-        }
-    } catch (...) {
-        TutupKoneksi();
-        throw;
+    switch (UbahRekaman::Simpan(teks_.tabel.rekaman, id, teks_.tabel.ditulis, dimuat_,
+                                {ui.Text1->text(), ui.Text2->toPlainText()})) {
+    case UbahRekaman::Hasil::Tersimpan:
+        Bersihkan();
+        TampilData();
+        break;
+    case UbahRekaman::Hasil::Berubah:
+        // Kept as another workstation stored it after the load: shown, in
+        // the boxes and in the list, to be changed from there.
+        Pesan::Warn(UbahRekaman::PesanBerubah(teks_.data));
+        Bersihkan();
+        TampilData();
+        Muat(id);
+        break;
+    case UbahRekaman::Hasil::Hilang:
+    case UbahRekaman::Hasil::Gagal:
+        break;
     }
-    TutupKoneksi();
-    if (!masihAda) return;   // the row is gone: nothing to change
-    Bersihkan();
-    TampilData();
 }
 
 template <class Self, class UiT>

@@ -5,6 +5,7 @@
 // classes that give them their table, texts and hand-back.
 #pragma once
 
+#include "masterdata/UbahRekaman.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
 
@@ -17,12 +18,12 @@ namespace NamaKeterangan {
 // The statements over one table. Only these fixed texts become SQL; every
 // value (name, description, id) is a parameter.
 struct Tabel {
-    const char* hitung;       // count of every row
-    const char* semua;        // every row: key, name, Keterangan, in the table's order
-    const char* hitungNama;   // count of the rows whose name equals ? (any letter case)
-    const char* tambah;       // insert: name, Keterangan
-    const char* hitungId;     // count of the rows whose key is ?
-    const char* ubah;         // update of name and Keterangan, then the key
+    UbahRekaman::Tabel rekaman;   // table and key: a loaded row is read and changed by its key
+    QByteArrayList ditulis;       // what a change writes: name, Keterangan
+    const char* hitung;           // count of every row
+    const char* semua;            // every row: key, name, Keterangan, in the table's order
+    const char* hitungNama;       // count of the rows whose name equals ? (any letter case, any script)
+    const char* tambah;           // insert: name, Keterangan
 };
 
 extern const Tabel kKategori;
@@ -49,11 +50,15 @@ struct TeksEditorNama {
     QString pesanKosong;    // saving without a name
     QString pesanAda;       // name in use: pesanAda + name + pesanAdaAkhir
     QString pesanAdaAkhir;
+    QString data;           // the row in the message of a change made meanwhile: "Data kategori"
 };
 
 // The editor: lists every row, adds one (refusing a name in use) and changes
 // the name and description of the row loaded by a double-click. Nothing is
-// deleted. Name, Enter, description, Enter saves.
+// deleted. Name, Enter, description, Enter saves. A double-click loads the
+// row as it is stored now, and a change is stored only while the row still
+// holds what was loaded: another workstation's change meanwhile is kept, told
+// and shown (UbahRekaman).
 template <class Self, class UiT>
 class EditorNama : public gui::FormT<Self> {
 public:
@@ -76,8 +81,10 @@ private:
     void TampilData();
     void TambahData();
     void UbahData();
+    void Muat(qint64 id);
 
     const TeksEditorNama& teks_;
+    QVariantList dimuat_;   // the loaded row's name and Keterangan as stored when loaded
 };
 
 // What tells the category and unit lookups apart.

@@ -14,8 +14,9 @@ enum class HasilTambah {
     TidakTerbuka,  // the database did not open; its message has been shown
 };
 
-// sqlHitungNama counts the rows whose name equals its one parameter; sqlTambah
-// inserts the row from nilai. Opens and closes the shared connection; a
+// sqlHitungNama counts the rows whose name equals its one parameter in any
+// letter case ("Where nm_kategori = ? Collate FoldCase"); sqlTambah inserts
+// the row from nilai. Opens and closes the shared connection; a
 // database error is thrown as db::Error after the connection is closed.
 HasilTambah TambahBilaNamaBaru(const char* sqlHitungNama, const QString& nama, const char* sqlTambah,
                                db::Params nilai);

@@ -189,7 +189,7 @@ void fBarang::TambahData()
 {
     const QString nama = ui.Text1->text();
     const HasilTambah hasil = TambahBilaNamaBaru(
-        "Select count(*) From Barang Where nm_barang = ?", nama,
+        "Select count(*) From Barang Where nm_barang = ? Collate FoldCase", nama,
         "Insert Into Barang (nm_barang, id_kategori, id_satuan, stok, harga_beli, harga_jual) Values (?, ?, ?, 0, 0, 0)",
         {nama, idKategori, idSatuan});
     if (hasil == HasilTambah::TidakTerbuka) return;
@@ -210,7 +210,7 @@ void fBarang::UbahData()
     UbahProduk::Hasil hasil = UbahProduk::Hasil::Hilang;
     try {
         db::Transaction t(koneksi);
-        rs = koneksi.query("Select count(*) From Barang Where nm_barang = ? And id_barang <> ?", {nama, idBarang});
+        rs = koneksi.query("Select count(*) From Barang Where nm_barang = ? Collate FoldCase And id_barang <> ?", {nama, idBarang});
         ada = rs.fields(0).toInt64() != 0;
         if (!ada) {
             hasil = UbahProduk::BilaTetap(idBarang, kDitulis, dataDimuat, {nama, idKategori, idSatuan});
@@ -230,8 +230,7 @@ void fBarang::UbahData()
     if (hasil == UbahProduk::Hasil::Berubah) {
         // Kept as another workstation stored it after the load: shown, in the
         // boxes and in the list, to be changed from there.
-        Pesan::Warn(QStringLiteral("Data produk ini telah diubah di komputer lain. Data yang tersimpan sekarang "
-                                   "ditampilkan; ubah lagi bila perlu, lalu simpan."));
+        Pesan::Warn(UbahRekaman::PesanBerubah(QStringLiteral("Data produk")));
         TampilData(true);
         MuatBarang(idBarang);
         return;

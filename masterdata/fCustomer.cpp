@@ -9,6 +9,7 @@ const TeksEditorMitra kTeks{
     QStringLiteral("Nama Pelanggan Harus Diisi!"),
     QStringLiteral("Nama Customer "),
     QStringLiteral(" sudah ada! Masukkan Nama Pelanggan yang lain!"),
+    QStringLiteral("Data pelanggan"),
     360,
     1155,
     240,

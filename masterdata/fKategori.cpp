@@ -10,6 +10,7 @@ const TeksEditorNama kTeks{
     QStringLiteral("Nama Kategori Harus Diisi!"),
     QStringLiteral("Kategori "),
     QStringLiteral(" sudah ada! Masukkan Kategori yang lain!"),
+    QStringLiteral("Data kategori"),
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ const TeksEditorNama kTeks{
     QStringLiteral("Nama Satuan Harus Diisi!"),
     QStringLiteral("Satuan "),
     QStringLiteral(" sudah ada! Masukkan Satuan yang lain!"),
+    QStringLiteral("Data satuan"),
 };
 
 }  // namespace

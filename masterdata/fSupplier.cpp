@@ -9,6 +9,7 @@ const TeksEditorMitra kTeks{
     QStringLiteral("Nama Supplier Harus Diisi!"),
     QStringLiteral("Nama Supplier "),
     QStringLiteral(" sudah ada! Masukkan Nama Supplier yang lain!"),
+    QStringLiteral("Data supplier"),
     330,
     1200,
     240,

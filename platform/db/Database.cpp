@@ -483,6 +483,7 @@ void Connection::open(const QString& path, const QByteArray& password)
         if (!rawKey.isEmpty()) KeyCache::disable();   // this library derives keys differently
     }
     registerLike(h);
+    registerFoldCase(h);
     db_ = h;
 }
 

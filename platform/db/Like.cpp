@@ -230,7 +230,32 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (made) sqlite3_set_auxdata(ctx, 0, made, deletePattern);
 }
 
+// The collation: the texts' folded characters compared one by one, as
+// matches() compares a pattern without wildcards with a text.
+int foldCaseCompare(void*, int na, const void* a, int nb, const void* b)
+{
+    const auto* s = static_cast<const unsigned char*>(a);
+    const auto* t = static_cast<const unsigned char*>(b);
+    const auto n = size_t(na);
+    const auto m = size_t(nb);
+    size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        char32_t c, d;
+        i += size_t(readFolded(s, n, i, &c));
+        j += size_t(readFolded(t, m, j, &d));
+        if (c != d) return c < d ? -1 : 1;
+    }
+    if (i < n) return 1;
+    if (j < m) return -1;
+    return 0;
+}
+
 }  // namespace
+
+void registerFoldCase(sqlite3* h)
+{
+    sqlite3_create_collation(h, "FOLDCASE", SQLITE_UTF8, nullptr, foldCaseCompare);
+}
 
 void registerLike(sqlite3* h)
 {

@@ -23,4 +23,12 @@ namespace db {
 // operator of every statement, this matcher on the connection h.
 void registerLike(sqlite3* h);
 
+// Makes the collation FOLDCASE on the connection h: two texts are equal when
+// they are equal character for character with every character folded as
+// like() folds it, so "x = ? Collate FoldCase" finds a name in any letter
+// case of any script exactly where like(x, name-as-a-plain-pattern) would.
+// Nothing else is ignored: a trailing blank makes another text. Texts are
+// ordered by their folded characters.
+void registerFoldCase(sqlite3* h);
+
 }  // namespace db

@@ -9,7 +9,9 @@
 #include "shell/fUtama.h"
 #include "tests/support/Fixture.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -106,6 +108,53 @@ inline void doubleClickSeenRow(gui::ListView* lv, int row)
     const QPoint p = lv->visualRect(lv->listModel()->index(row, 0)).center();
     QCursor::setPos(lv->viewport()->mapToGlobal(p));
     QTest::mouseDClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+// Types text into box key by key as a keyboard of its script would, any
+// letter (QTest::keyClicks takes Latin-1 only).
+inline void typeText(QWidget* box, const QString& text)
+{
+    for (const QString& key : keysOf(text)) {
+        const QChar c = key.at(0);
+        const int code = c.unicode() == ' ' ? Qt::Key_Space : c.unicode() < 128 && c.isLetter()
+                                                                  ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                                                                  : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, key);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, key);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// A name stored (column "tersimpan"), then another typed into a window
+// ("diketik"): whether the window takes it for the name in use ("dipakai").
+// Letter case never makes a name new, in any script, exactly as the name
+// search ignores it; anything else does, a trailing blank too. One row of
+// each case for each of jendela (column "jendela"), named "jendela: case".
+inline void barisHurufBesarKecil(const QStringList& jendela)
+{
+    QTest::addColumn<QString>("jendela");
+    QTest::addColumn<QString>("tersimpan");
+    QTest::addColumn<QString>("diketik");
+    QTest::addColumn<bool>("dipakai");
+    const struct {
+        const char* kasus;
+        const char* tersimpan;
+        const char* diketik;
+        bool dipakai;
+    } kasus[] = {
+        {"ascii", "Kopi Susu", "KOPI SUSU", true},
+        {"latin accents", "café susu", "CAFÉ SUSU", true},
+        {"cyrillic", "молоко", "МОЛОКО", true},
+        {"greek final sigma", "ΟΔΟΣ", "οδος", true},
+        {"trailing blank", "café susu", "CAFÉ SUSU ", false},
+        {"sharp s is not ss", "straße", "STRASSE", false},
+        {"other letter", "cafe susu", "CAFÉ SUSU", false},
+    };
+    for (const QString& j : jendela)
+        for (const auto& k : kasus)
+            QTest::addRow("%s: %s", qPrintable(j), k.kasus)
+                << j << QString::fromUtf8(k.tersimpan) << QString::fromUtf8(k.diketik) << k.dipakai;
 }
 
 inline void clickRow(gui::ListView* lv, int row)

@@ -264,6 +264,40 @@ private Q_SLOTS:
         QCOMPARE(f.ui.Text1->text(), nama);   // the boxes keep their text
     }
 
+    // A product added, or the product "Teh O'Neil" renamed, beside a stored
+    // name: refused as in use or stored, as test::barisHurufBesarKecil says.
+    void nameInAnotherLetterCase_data() { test::barisHurufBesarKecil({"add", "rename"}); }
+    void nameInAnotherLetterCase()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, tersimpan);
+        QFETCH(QString, diketik);
+        QFETCH(bool, dipakai);
+        test::Fixture fx;
+        Toko t(fx);
+        test::addBarang(fx, tersimpan, t.makanan, t.pcs);
+        fBarang& f = test::openProductWindow(fx);
+        const bool tambah = jendela == "add";
+        QStringList pesan;
+        if (tambah) {
+            choose(fx, f, 0, 0);
+        } else {
+            test::doubleClickRow(f.ui.ListView1, 1);
+            fx.answerYes();
+            pesan << question("Teh O'Neil", diketik);
+        }
+        f.ui.Text1->setFocus();
+        f.ui.Text1->selectAll();
+        test::typeText(f.ui.Text1, diketik);
+        QTest::mouseClick(f.ui.Command1, Qt::LeftButton);
+
+        if (dipakai) pesan << "Nama Produk " + diketik + " sudah ada! Masukkan Nama produk yang lain!";
+        QCOMPARE(fx.messageTexts(), pesan);
+        QCOMPARE(f.ui.Text1->text(), dipakai ? diketik : QString());
+        QCOMPARE(fx.count("Barang"), qint64(tambah && !dipakai ? 5 : 4));
+        QCOMPARE(stored(fx, t.teh).nama, tambah || dipakai ? QStringLiteral("Teh O'Neil") : diketik);
+    }
+
     void idsResetByDoubleClickOnEmptyListRefuseTheSave()
     {
         // The boxes still show names while both ids are 0: such a product

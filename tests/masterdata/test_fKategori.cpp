@@ -22,14 +22,19 @@ struct Twin {
     QString word;             // "Kategori" / "Satuan" in the messages
     QAction* (*item)(fUtama&);
     qint64 (*add)(test::Fixture&, const QString&, const QString&);
+    QString diubahLain;       // a change another workstation stored meanwhile
 };
 
 const Twin kKategori{"Data Kategori", "Kategori", "id_kategori", "nm_kategori", "Data Kategori", "Kategori Produk",
                      "[ Data Kategori ]", {"Kategori", "Keterangan", "ID Kategori"}, 7, "Kategori",
-                     [](fUtama& w) { return w.ui.mKategori; }, test::addKategori};
+                     [](fUtama& w) { return w.ui.mKategori; }, test::addKategori,
+                     "Data kategori ini telah diubah di komputer lain. Data yang tersimpan sekarang ditampilkan; "
+                     "ubah lagi bila perlu, lalu simpan."};
 const Twin kSatuan{"Data Satuan", "Satuan", "id_satuan", "nm_satuan", "Data Satuan", "Nama Satuan",
                    "[ Data Satuan ]", {"Satuan", "Keterangan", "ID Satuan"}, 1, "Satuan",
-                   [](fUtama& w) { return w.ui.mSatuan; }, test::addSatuan};
+                   [](fUtama& w) { return w.ui.mSatuan; }, test::addSatuan,
+                   "Data satuan ini telah diubah di komputer lain. Data yang tersimpan sekarang ditampilkan; "
+                   "ubah lagi bila perlu, lalu simpan."};
 
 // Opens the editor through its menu item and runs fn in it while it is shown
 // modal; fn closes it, or it is closed after fn.
@@ -157,6 +162,71 @@ void changes(const Twin& t)
     QCOMPARE(fx.count(t.table), qint64(1));
 }
 
+// A name added beside a stored one: refused as in use or stored, as
+// test::barisHurufBesarKecil says.
+template <class F>
+void nameInAnotherLetterCase(const Twin& t, const QString& tersimpan, const QString& diketik, bool dipakai)
+{
+    test::Fixture fx;
+    t.add(fx, tersimpan, "");
+    withEditor<F>(fx, t, [&](F& f) {
+        test::typeText(f.ui.Text1, diketik);
+        QTest::keyClick(f.ui.Text1, Qt::Key_Return);
+        QTest::keyClick(f.ui.Text2, Qt::Key_Return);
+        const QStringList pesan{t.word + " " + diketik + " sudah ada! Masukkan " + t.word + " yang lain!"};
+        QCOMPARE(fx.messageTexts(), dipakai ? pesan : QStringList{});
+        QCOMPARE(f.ui.Text1->text(), dipakai ? diketik : QString());
+        QCOMPARE(column(f.ui.ListView1), dipakai ? QStringList{tersimpan} : (QStringList{tersimpan, diketik}));
+    });
+    QCOMPARE(fx.count(t.table), qint64(dipakai ? 1 : 2));
+}
+
+// Another till changes the row this one changes: before the double-click,
+// the row loads as stored then; after it, the save stores nothing, says so
+// and shows the stored row, and a save from there stores.
+template <class F>
+void changeKeepsWhatAnotherTillStored(const Twin& t, const QString& kapan, const QString& nama,
+                                      const QString& keterangan)
+{
+    test::Fixture fx;
+    const qint64 a = t.add(fx, "Makanan", "ringan");
+    t.add(fx, "Minuman", "dingin");
+    const QByteArray ubah =
+        ("Update " + t.table + " Set " + t.nameColumn + " = ?, Keterangan = ? Where " + t.idColumn + " = ?").toUtf8();
+    const auto tillLain = [&] { fx.db().execute(ubah.constData(), {nama, keterangan, a}); };
+    withEditor<F>(fx, t, [&](F& f) {
+        if (kapan == "before the double-click") {
+            tillLain();
+            test::doubleClickRow(f.ui.ListView1, 0);
+            QCOMPARE(f.ui.Text1->text(), nama);
+            QCOMPARE(f.ui.Text2->toPlainText(), keterangan);
+        } else {
+            test::doubleClickRow(f.ui.ListView1, 0);
+            QCOMPARE(f.ui.Text2->toPlainText(), QStringLiteral("ringan"));
+            tillLain();
+            f.ui.Text1->setText("Makanan Ringan");
+            f.ui.Command1->click();
+            QCOMPARE(fx.messageTexts(), QStringList{t.diubahLain});
+            QCOMPARE(fx.messages[0].icon, gui::Icon::Exclamation);
+            QCOMPARE(stored(fx, t, a, 0), nama);
+            QCOMPARE(stored(fx, t, a, 1), keterangan);
+            // Still loaded, with the stored row, in the boxes and in the list.
+            QCOMPARE(f.ui.Text1->text(), nama);
+            QCOMPARE(f.ui.Text2->toPlainText(), keterangan);
+            QCOMPARE(column(f.ui.ListView1), (QStringList{nama, "Minuman"}));
+            QCOMPARE(column(f.ui.ListView1, 1), (QStringList{keterangan, "dingin"}));
+            fx.messages.clear();
+        }
+        f.ui.Text1->setText("Makanan Ringan");
+        f.ui.Command1->click();
+        QVERIFY(fx.messages.empty());
+        QVERIFY(f.ui.Text1->text().isEmpty());
+    });
+    QCOMPARE(stored(fx, t, a, 0), QStringLiteral("Makanan Ringan"));
+    QCOMPARE(stored(fx, t, a, 1), keterangan);
+    QCOMPARE(fx.count(t.table), qint64(2));
+}
+
 template <class F>
 void emptyAndLongLists(const Twin& t)
 {
@@ -198,6 +268,43 @@ private Q_SLOTS:
     {
         ::changes<fKategori>(kKategori);
         ::changes<fSatuan>(kSatuan);
+    }
+    void nameInAnotherLetterCase_data() { test::barisHurufBesarKecil({"Kategori", "Satuan"}); }
+    void nameInAnotherLetterCase()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, tersimpan);
+        QFETCH(QString, diketik);
+        QFETCH(bool, dipakai);
+        if (jendela == "Kategori")
+            ::nameInAnotherLetterCase<fKategori>(kKategori, tersimpan, diketik, dipakai);
+        else
+            ::nameInAnotherLetterCase<fSatuan>(kSatuan, tersimpan, diketik, dipakai);
+    }
+    void changeKeepsWhatAnotherTillStored_data()
+    {
+        QTest::addColumn<QString>("jendela");
+        QTest::addColumn<QString>("kapan");
+        QTest::addColumn<QString>("nama");         // what the other till stores
+        QTest::addColumn<QString>("keterangan");
+        for (const char* j : {"Kategori", "Satuan"}) {
+            QTest::addRow("%s: description, after the load", j) << j << "after the load" << "Makanan" << "ringan dan berat";
+            QTest::addRow("%s: letter case of the name, after the load", j)
+                << j << "after the load" << "MAKANAN" << "ringan";
+            QTest::addRow("%s: description, before the double-click", j)
+                << j << "before the double-click" << "Makanan" << "ringan dan berat";
+        }
+    }
+    void changeKeepsWhatAnotherTillStored()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, kapan);
+        QFETCH(QString, nama);
+        QFETCH(QString, keterangan);
+        if (jendela == "Kategori")
+            ::changeKeepsWhatAnotherTillStored<fKategori>(kKategori, kapan, nama, keterangan);
+        else
+            ::changeKeepsWhatAnotherTillStored<fSatuan>(kSatuan, kapan, nama, keterangan);
     }
     void emptyAndLongLists()
     {

@@ -7,7 +7,9 @@
 #include "masterdata/fDaftarSupplier.h"
 #include "masterdata/fSupplier.h"
 #include "shell/fUtama.h"
+#include "tests/masterdata/MasterData.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GantiDatabase.h"
 #include "tests/support/TestMain.h"
 #include "transactions/fSales.h"
 #include "transactions/fSupply.h"
@@ -26,16 +28,22 @@ struct Kembar {
     QString judulEditor, judulDaftar, akses;
     QString judulNama, idEditor, idDaftar;
     QString pesanKosong, pesanAdaAwal, pesanAdaAkhir;
+    QString diubahLain;   // a change another workstation stored meanwhile
 };
+
+const QString kDiubahLainAkhir = QStringLiteral(" ini telah diubah di komputer lain. Data yang tersimpan sekarang "
+                                                "ditampilkan; ubah lagi bila perlu, lalu simpan.");
 
 const Kembar kSupplier{"Supplier", "id_supplier", "nm_supplier",
                        "Data Supplier", "Daftar Supplier", "Data Supplier",
                        "Nama Supplier", "ID Supplier", "ID Supplier",
-                       "Nama Supplier Harus Diisi!", "Nama Supplier ", " sudah ada! Masukkan Nama Supplier yang lain!"};
+                       "Nama Supplier Harus Diisi!", "Nama Supplier ", " sudah ada! Masukkan Nama Supplier yang lain!",
+                       "Data supplier" + kDiubahLainAkhir};
 const Kembar kCustomer{"Customer", "id_customer", "nm_customer",
                        "Data Pelanggan", "Daftar Pelanggan", "Data Kustomer",
                        "Nama Pelanggan", "ID Pelanggan", "ID Customer",
-                       "Nama Pelanggan Harus Diisi!", "Nama Customer ", " sudah ada! Masukkan Nama Pelanggan yang lain!"};
+                       "Nama Pelanggan Harus Diisi!", "Nama Customer ", " sudah ada! Masukkan Nama Pelanggan yang lain!",
+                       "Data pelanggan" + kDiubahLainAkhir};
 
 void addKembar()
 {
@@ -278,6 +286,144 @@ private Q_SLOTS:
             QTest::keyClick(lv, Qt::Key_Return);
             QVERIFY(w.ui.Text1->text().isEmpty());
         });
+    }
+
+    // A name added beside a stored one: refused as in use or stored, as
+    // test::barisHurufBesarKecil says.
+    void nameInAnotherLetterCase_data() { test::barisHurufBesarKecil({"Supplier", "Customer"}); }
+    void nameInAnotherLetterCase()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, tersimpan);
+        QFETCH(QString, diketik);
+        QFETCH(bool, dipakai);
+        const auto jalankan = [&]<class W>(const Kembar& k) {
+            test::Fixture fx;
+            tambahMitra(fx, k, 1, tersimpan);
+            W& w = bukaEditor<W>();
+            test::typeText(w.ui.Text1, diketik);
+            QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+            QCOMPARE(fx.messageTexts(), dipakai ? QStringList{k.pesanAdaAwal + diketik + k.pesanAdaAkhir} : QStringList{});
+            QCOMPARE(w.ui.Text1->text(), dipakai ? diketik : QString());
+            QCOMPARE(kolom(w.ui.ListView1, 0), dipakai ? QStringList{tersimpan} : (QStringList{tersimpan, diketik}));
+            QCOMPARE(fx.count(k.tabel), qint64(dipakai ? 1 : 2));
+        };
+        if (jendela == "Supplier")
+            jalankan.operator()<fSupplier>(kSupplier);
+        else
+            jalankan.operator()<fCustomer>(kCustomer);
+    }
+
+    // Another till changes the telephone of the row this one changes the
+    // address of: changed before the double-click, the row loads as stored
+    // then; after it, the save stores nothing, says so and shows the stored
+    // row, and a save from there stores.
+    void changeKeepsWhatAnotherTillStored_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<bool>("setelahDimuat");
+        for (const char* t : {"Supplier", "Customer"}) {
+            QTest::addRow("%s: after the load", t) << t << true;
+            QTest::addRow("%s: after the list was read, before the double-click", t) << t << false;
+        }
+    }
+    void changeKeepsWhatAnotherTillStored()
+    {
+        QFETCH(bool, setelahDimuat);
+        untukKembar([&]<class W, class D, class A>(const Kembar& k) {
+            test::Fixture fx;
+            tambahMitra(fx, k, 1, "Toko Lama");
+            tambahMitra(fx, k, 2, "Toko Dua");
+            const QByteArray telepon = ("Update " + k.tabel + " Set Telepon = ? Where " + k.kunci + " = 1").toUtf8();
+            fx.db().execute(telepon.constData(), {"0271-111"});
+            W& w = bukaEditor<W>();
+            auto* lv = w.ui.ListView1;
+            const auto tillLain = [&] { fx.db().execute(telepon.constData(), {"0271-999"}); };
+
+            if (setelahDimuat) {
+                dobelKlik(lv, 0);
+                QCOMPARE(w.ui.Text5->text(), QStringLiteral("0271-111"));
+                tillLain();
+                w.ui.Text2->setText("Jl. Baru");
+                QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+                QCOMPARE(fx.messageTexts(), QStringList{k.diubahLain});
+                QCOMPARE(fx.messages[0].icon, gui::Icon::Exclamation);
+                QCOMPARE(isiTabel(fx, k).first(), QStringLiteral("Toko Lama | Jl. Toko Lama | Kota | 12345 | 0271-999"));
+                // Still loaded, with the stored row, in the boxes and in the list.
+                QCOMPARE(w.ui.Text2->text(), QStringLiteral("Jl. Toko Lama"));
+                QCOMPARE(w.ui.Text5->text(), QStringLiteral("0271-999"));
+                QCOMPARE(kolom(lv, 4), (QStringList{"0271-999", "021"}));
+                fx.messages.clear();
+            } else {
+                tillLain();
+                dobelKlik(lv, 0);
+                QCOMPARE(w.ui.Text5->text(), QStringLiteral("0271-999"));
+            }
+            w.ui.Text2->setText("Jl. Baru");
+            QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+            QVERIFY(fx.messages.empty());
+            QCOMPARE(isiTabel(fx, k), (QStringList{"Toko Lama | Jl. Baru | Kota | 12345 | 0271-999",
+                                                   "Toko Dua | Jl. Toko Dua | Kota | 12345 | 021"}));
+            QVERIFY(w.ui.Text1->text().isEmpty());
+        });
+    }
+
+    // Another database put in use (the three ways) while a row of the one
+    // before is loaded, whose key names another row in the new one: the row
+    // is forgotten with the boxes, the list shows the new database's rows,
+    // and a save adds a row there and changes none.
+    void anotherDatabaseForgetsTheLoadedRow_data() { test::barisCaraGanti(); }
+    void anotherDatabaseForgetsTheLoadedRow()
+    {
+        QFETCH(int, cara);
+        const auto jalankan = [&]<class W>(const Kembar& k, const QString& namaA, const QString& namaB) {
+            test::Fixture fx;
+            tambahMitra(fx, k, 1, namaA);
+            const QString lain = test::buatDatabaseLain(fx, QStringLiteral("lain.db"), [&](db::Connection& c) {
+                const QByteArray sql = ("Insert Into " + k.tabel + " (" + k.kunci + ", " + k.kolomNama +
+                                        ", Alamat, Kota) Values (?, ?, ?, 'Solo')").toUtf8();
+                c.execute(sql.constData(), {1, namaB, "Jl. Slamet Riyadi"});
+                c.execute(sql.constData(), {2, "Kedua di B", ""});
+            });
+            W& w = bukaEditor<W>();
+            auto* lv = w.ui.ListView1;
+            dobelKlik(lv, 0);
+            QCOMPARE(w.ui.Text1->text(), namaA);
+
+            test::gantiDatabase(fx, test::CaraGanti(cara), lain);
+            if (QTest::currentTestFailed()) return;
+            fx.messages.clear();
+            for (QLineEdit* t : {w.ui.Text1, w.ui.Text2, w.ui.Text3, w.ui.Text4, w.ui.Text5})
+                QVERIFY(t->text().isEmpty());
+            const bool reset = test::CaraGanti(cara) == test::CaraGanti::Reset;
+            QCOMPARE(kolom(lv, 0), reset ? QStringList{} : (QStringList{namaB, "Kedua di B"}));
+            const QString dipakai = test::CaraGanti(cara) == test::CaraGanti::Lokasi ? lain : fx.dbPath();
+            if (reset) {
+                // The emptied database gets a row from another till.
+                const QByteArray sql = ("Insert Into " + k.tabel + " (" + k.kolomNama + ") Values (?)").toUtf8();
+                fx.db().execute(sql.constData(), {namaB});
+                fx.closeDb();
+            }
+
+            const QStringList sebelum = test::isiSemuaTabel(dipakai);
+            QTest::keyClicks(w.ui.Text1, "Toko Baru");
+            QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+            QVERIFY(fx.messages.empty());
+            // Every row stored before is there as it was; the one row more is the new one.
+            const auto tanpaUrutan = [](QStringList baris) {
+                baris.removeIf([](const QString& b) { return b.startsWith("sqlite_sequence|"); });
+                return baris;
+            };
+            QStringList tambahan = tanpaUrutan(test::isiSemuaTabel(dipakai));
+            for (const QString& b : tanpaUrutan(sebelum)) QVERIFY2(tambahan.removeOne(b), qPrintable(b));
+            QCOMPARE(tambahan.size(), qsizetype(1));
+            QVERIFY2(tambahan[0].startsWith(k.tabel + "|") && tambahan[0].endsWith("|Toko Baru||||"),
+                     qPrintable(tambahan[0]));
+            QCOMPARE(kolom(lv, 0).last(), QStringLiteral("Toko Baru"));
+        };
+        jalankan.operator()<fSupplier>(kSupplier, "CV Sumber", "PT Lain");
+        if (QTest::currentTestFailed()) return;
+        jalankan.operator()<fCustomer>(kCustomer, "Budi", "Siti");
     }
 
     void doubleClickOnEmptyListEmptiesBoxes_data() { addKembar(); }

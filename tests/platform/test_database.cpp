@@ -199,6 +199,48 @@ private Q_SLOTS:
         QCOMPARE(rs.fields(0).toInt64(), qint64(matches));
     }
 
+    // a = b Collate FoldCase, the texts bound as raw bytes: equal exactly
+    // where b as a pattern (it holds no wildcard) finds a with Like, so a name
+    // check and the name search fold letters alike; the order follows the
+    // folded characters.
+    void foldCaseComparesAsLikeFolds_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<int>("order");   // a against b: -1, 0, 1
+        const auto row = [](const char* name, const char* a, const char* b, int order) {
+            QTest::newRow(name) << QByteArray(a) << QByteArray(b) << order;
+        };
+        row("ascii", "Kopi Susu", "KOPI SUSU", 0);
+        row("latin accents", "café susu", "CAFÉ SUSU", 0);
+        row("cyrillic", "МОЛОКО", "молоко", 0);
+        row("greek final sigma", "ΟΔΟΣ", "οδος", 0);
+        row("four-byte letters", "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", 0);
+        row("capital sharp s", "GRO\xE1\xBA\x9E", "groß", 0);
+        row("trailing blank", "café susu ", "CAFÉ SUSU", 1);
+        row("shorter", "caf", "CAFÉ", -1);
+        row("sharp s is not ss", "straße", "STRASSE", 1);
+        row("dotted capital I", "İSTANBUL", "istanbul", 1);
+        row("other letter", "cafe", "CAFÉ", -1);
+        row("broken byte alike", "x\xFF", "X\xFF", 0);
+        row("broken byte is not the letter", "\xC3", "\xC3\xA9", 1);
+        row("empty", "", "", 0);
+    }
+    void foldCaseComparesAsLikeFolds()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(int, order);
+        if (!likeDb.isOpen()) likeDb.open(freshDatabase("like.db"), password);
+        const db::Recordset rs = likeDb.query(
+            "Select Cast(?1 As Text) = Cast(?2 As Text) Collate FoldCase, Cast(?1 As Text) < Cast(?2 As Text) "
+            "Collate FoldCase, Cast(?1 As Text) Like Cast(?2 As Text)",
+            {a, b});
+        QCOMPARE(rs.fields(0).toInt64(), qint64(order == 0));
+        QCOMPARE(rs.fields(1).toInt64(), qint64(order < 0));
+        QCOMPARE(rs.fields(2).toInt64(), qint64(order == 0));
+    }
+
     // A keyword of any length a box takes, and keywords full of wildcards,
     // match or not without an error and without blowing up; a statement run
     // again with a new keyword uses the new one; Null gives Null; a bad
