@@ -153,25 +153,15 @@ template <class Self, class UiT>
 void EditorMitra<Self, UiT>::UbahData()
 {
     const qint64 id = idDimuat();
-    switch (UbahRekaman::Simpan(sql_.rekaman, id, sql_.ditulis, dimuat_,
-                                {ui.Text1->text(), ui.Text2->text(), ui.Text3->text(), ui.Text4->text(),
-                                 ui.Text5->text()})) {
-    case UbahRekaman::Hasil::Tersimpan:
-        Bersihkan();
-        TampilData();
-        break;
-    case UbahRekaman::Hasil::Berubah:
-        // Kept as another workstation stored it after the load: shown, in
-        // the boxes and in the list, to be changed from there.
-        Pesan::Warn(UbahRekaman::PesanBerubah(teks_.data));
-        Bersihkan();
-        TampilData();
-        Muat(id);
-        break;
-    case UbahRekaman::Hasil::Hilang:
-    case UbahRekaman::Hasil::Gagal:
-        break;
-    }
+    const QVariantList baru{ui.Text1->text(), ui.Text2->text(), ui.Text3->text(), ui.Text4->text(), ui.Text5->text()};
+    const UbahRekaman::Hasil h = UbahRekaman::Simpan(sql_.rekaman, id, sql_.ditulis, dimuat_, baru);
+    UbahRekaman::Tanggapi(
+        h, teks_.data,
+        [this] {
+            Bersihkan();
+            TampilData();
+        },
+        [this, id] { Muat(id); });
 }
 
 template <class Self, class UiT>

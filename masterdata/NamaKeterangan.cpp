@@ -184,24 +184,15 @@ template <class Self, class UiT>
 void EditorNama<Self, UiT>::UbahData()
 {
     const qint64 id = idDimuat();
-    switch (UbahRekaman::Simpan(teks_.tabel.rekaman, id, teks_.tabel.ditulis, dimuat_,
-                                {ui.Text1->text(), ui.Text2->toPlainText()})) {
-    case UbahRekaman::Hasil::Tersimpan:
-        Bersihkan();
-        TampilData();
-        break;
-    case UbahRekaman::Hasil::Berubah:
-        // Kept as another workstation stored it after the load: shown, in
-        // the boxes and in the list, to be changed from there.
-        Pesan::Warn(UbahRekaman::PesanBerubah(teks_.data));
-        Bersihkan();
-        TampilData();
-        Muat(id);
-        break;
-    case UbahRekaman::Hasil::Hilang:
-    case UbahRekaman::Hasil::Gagal:
-        break;
-    }
+    const UbahRekaman::Hasil h = UbahRekaman::Simpan(teks_.tabel.rekaman, id, teks_.tabel.ditulis, dimuat_,
+                                                     {ui.Text1->text(), ui.Text2->toPlainText()});
+    UbahRekaman::Tanggapi(
+        h, teks_.data,
+        [this] {
+            Bersihkan();
+            TampilData();
+        },
+        [this, id] { Muat(id); });
 }
 
 template <class Self, class UiT>

@@ -82,4 +82,24 @@ QString PesanBerubah(const QString& data)
                                  "ubah lagi bila perlu, lalu simpan.");
 }
 
+void Tanggapi(Hasil h, const QString& data, const std::function<void()>& kosongkanDanTampil,
+              const std::function<void()>& muatLagi)
+{
+    switch (h) {
+    case Hasil::Tersimpan:
+        kosongkanDanTampil();
+        break;
+    case Hasil::Berubah:
+        // Kept as another workstation stored it after the load: shown, in
+        // the boxes and in the list, to be changed from there.
+        Pesan::Warn(PesanBerubah(data));
+        kosongkanDanTampil();
+        muatLagi();
+        break;
+    case Hasil::Hilang:
+    case Hasil::Gagal:
+        break;
+    }
+}
+
 }  // namespace UbahRekaman

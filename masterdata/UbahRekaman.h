@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 namespace UbahRekaman {
@@ -57,5 +58,13 @@ Hasil Simpan(const Tabel& t, qint64 id, const QByteArrayList& kolom, const QVari
 // What the user is told for Berubah: data ("Data kategori") + " ini telah
 // diubah di komputer lain. ..."; the window then shows the stored values.
 QString PesanBerubah(const QString& data);
+
+// What an editor of names does with the result of its Simpan: stored, the
+// boxes are emptied and the list read again (kosongkanDanTampil); changed by
+// another workstation, the user is told (PesanBerubah(data)), the list read
+// again and the stored record loaded into the boxes (muatLagi); gone or
+// failed, nothing more (the boxes keep what was typed).
+void Tanggapi(Hasil h, const QString& data, const std::function<void()>& kosongkanDanTampil,
+              const std::function<void()>& muatLagi);
 
 }  // namespace UbahRekaman
