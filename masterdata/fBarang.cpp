@@ -210,7 +210,8 @@ void fBarang::UbahData()
     UbahProduk::Hasil hasil = UbahProduk::Hasil::Hilang;
     try {
         db::Transaction t(koneksi);
-        rs = koneksi.query("Select count(*) From Barang Where nm_barang = ? Collate FoldCase And id_barang <> ?", {nama, idBarang});
+        rs = koneksi.query("Select count(*) From Barang Where nm_barang = ? Collate FoldCase And id_barang <> ?",
+                           {nama, idBarang});
         ada = rs.fields(0).toInt64() != 0;
         if (!ada) {
             hasil = UbahProduk::BilaTetap(idBarang, kDitulis, dataDimuat, {nama, idKategori, idSatuan});
