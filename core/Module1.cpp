@@ -1,5 +1,6 @@
 #include "core/Module1.h"
 
+#include "core/FileProgram.h"
 #include "core/Home.h"
 #include "core/Pesan.h"
 #include "platform/ui/Form.h"
@@ -107,6 +108,24 @@ void BacaFileDb()
         throw db::Error(75, QStringLiteral("Path/File access error"));
     }
     lokasiDatabase = lastLine(QString::fromUtf8(f.readAll()));
+}
+
+QString LokasiDiDbTxt()
+{
+    const QString dipakai = lokasiDatabase;
+    QString lokasi;
+    try {
+        BacaFileDb();
+        lokasi = lokasiDatabase;
+    } catch (const db::Error&) {
+    }
+    lokasiDatabase = dipakai;
+    return lokasi;
+}
+
+bool DatabaseSama(const QString& a, const QString& b)
+{
+    return a == b || FileProgram::FileSama(a, b);
 }
 
 bool BukaKoneksi()

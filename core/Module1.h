@@ -39,6 +39,16 @@ inline const QString kFormKecil = QStringLiteral("Form Kecil");
 // trimmed. Throws db::Error 53 (file missing), 76 (folder missing) or 75.
 void BacaFileDb();
 
+// The database db.txt names now, read as BacaFileDb reads it; empty when
+// db.txt cannot be read. lokasiDatabase is left as it was.
+QString LokasiDiDbTxt();
+
+// Whether a and b are one database: the same path text, or one file reached
+// through other spellings of its path (links, "..": FileProgram::FileSama).
+// A save of the database location that leaves db.txt naming the database it
+// named before has put no other database in use.
+bool DatabaseSama(const QString& a, const QString& b);
+
 // Empties lokasiDatabase, reads db.txt, opens koneksi on that file with the
 // database password setting. On failure shows the message that belongs to it
 // and returns false; koneksi is then not open.

@@ -122,19 +122,20 @@ void fClient_Server::SimpanLokasi()
         ui.Command1->setFocus();
         return;
     }
-    if (!Setup::writeFileAtomically(Home::dbTxtPath(), lokasi.toUtf8() + "\r\n")) {
-        // The new db.txt may stand in place all the same (only its folder
-        // could not be flushed): what the windows hold from the database
-        // before goes either way.
-        DatabaseDiganti();
+    const QString sebelum = LokasiDiDbTxt();
+    const bool tersimpan = Setup::writeFileAtomically(Home::dbTxtPath(), lokasi.toUtf8() + "\r\n");
+    // A failed save may have left the new db.txt in place all the same (only
+    // its folder could not be flushed): db.txt, read again, tells which
+    // database is in use now. What the windows hold goes only when that is
+    // another database than before.
+    const bool diganti = !DatabaseSama(sebelum, tersimpan ? lokasi : LokasiDiDbTxt());
+    if (diganti) DatabaseDiganti();
+    if (tersimpan)
+        Pesan::Notice(QStringLiteral("Lokasi Database Server telah disimpan."));
+    else
         Pesan::Notice(QStringLiteral("Lokasi Database Server gagal disimpan!") + QLatin1Char('\r') +
                       QStringLiteral("File ") + Home::dbTxtPath() + QStringLiteral(" tidak bisa ditulis."));
-        KabarkanIsianDikosongkan();
-        return;
-    }
-    DatabaseDiganti();
-    Pesan::Notice(QStringLiteral("Lokasi Database Server telah disimpan."));
-    KabarkanIsianDikosongkan();
+    if (diganti) KabarkanIsianDikosongkan();
 }
 
 void fClient_Server::Command2_Click()

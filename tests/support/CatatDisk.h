@@ -1,6 +1,7 @@
 // What reaches the disk, and in which order: every fsync, fdatasync, rename
 // and linkat (a file written without a name gets one so) of the test program
-// while a CatatDisk lives, with the paths concerned. It replaces those C library functions for the whole program
+// while a CatatDisk lives, with the paths concerned; a flush or a rename can
+// be made to fail. It replaces those C library functions for the whole program
 // (the program's own definitions come before the C library's), so include it
 // in one source file of a test program only.
 #pragma once
@@ -31,6 +32,9 @@ public:
     QStringList langkah;
     // A flush of this path (a file or a folder) fails with EIO; empty: none.
     QString gagalkan;
+    // A rename onto this path fails with EIO, so the file written beside it
+    // never takes its place; empty: none.
+    QString gagalkanRename;
 
     // The step index of the one rename (or, with link, rename or link) that
     // gave path its name; -1 when none or several.
@@ -84,6 +88,16 @@ public:
                           kanonik(QFile::decodeName(ke));
         errno = simpan;
     }
+    // Whether a rename onto ke is to fail.
+    static bool renameGagal(const char* ke)
+    {
+        CatatDisk* c = aktif();
+        if (!c || c->gagalkanRename.isEmpty()) return false;
+        const int simpan = errno;
+        const bool gagal = kanonik(QFile::decodeName(ke)) == kanonik(c->gagalkanRename);
+        errno = simpan;
+        return gagal;
+    }
     // Records a flush of fd; false when it is to fail.
     static bool sync(int fd)
     {
@@ -117,6 +131,10 @@ extern "C" int fdatasync(int fd)
 
 extern "C" int rename(const char* from, const char* to) noexcept
 {
+    if (test::CatatDisk::renameGagal(to)) {
+        errno = EIO;
+        return -1;
+    }
     const int rc = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
     test::CatatDisk::nama("rename ", rc, from, to);
     return rc;

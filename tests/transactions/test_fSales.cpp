@@ -1,6 +1,7 @@
 // The sales window, driven through the real window with keys and clicks: the
 // invoice number, the lines and their tests, the payment, the save with its
 // refusals and failures, and the receipt as printed.
+#include "core/Home.h"
 #include "core/Module1.h"
 #include "core/Pesan.h"
 #include "masterdata/fBarang.h"
@@ -9,8 +10,10 @@
 #include "masterdata/fStokAwal.h"
 #include "masterdata/fDaftarBarang.h"
 #include "masterdata/fDaftarCustomer.h"
+#include "shell/fClient_Server.h"
 #include "shell/fUtama.h"
 #include "tests/masterdata/MasterData.h"
+#include "tests/support/CatatDisk.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/transactions/DuaDatabase.h"
@@ -18,6 +21,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
@@ -894,6 +899,83 @@ private Q_SLOTS:
         QCOMPARE(test::isiSemuaTabel(b), isiB);
         QVERIFY(!fx.messageTexts().contains(QStringLiteral("Data telah disimpan!")));
         QVERIFY(fx.printed.empty());
+    }
+
+    // The database location saved while a sale is being entered ("Setting
+    // Database Server"): the sale stays, and nothing more than the dialog's
+    // own message is shown, unless db.txt names another database afterwards,
+    // whatever the spelling of the path saved and whether the save failed.
+    void aSaleStaysUnlessAnotherDatabaseIsPutInUse_data()
+    {
+        QTest::addColumn<QString>("lokasi");   // "": the path shown; "default": "&Default"; {home}: the home folder
+        QTest::addColumn<int>("gagal");        // 0: none; 1: db.txt not replaced; 2: its folder not flushed
+        QTest::addColumn<bool>("dikosongkan");
+        QTest::newRow("the same path") << "" << 0 << false;
+        QTest::newRow("\"&Default\", the default in use") << "default" << 0 << false;
+        QTest::newRow("the same file through a link") << "{home}/tautan.db" << 0 << false;
+        QTest::newRow("the same file through \"..\"") << "{home}/server/../sarvel.db" << 0 << false;
+        QTest::newRow("another database, db.txt not replaced") << "{home}/b.db" << 1 << false;
+        QTest::newRow("the same path, folder not flushed") << "" << 2 << false;
+        QTest::newRow("another database, folder not flushed") << "{home}/b.db" << 2 << true;
+        QTest::newRow("another database") << "{home}/b.db" << 0 << true;
+    }
+    void aSaleStaysUnlessAnotherDatabaseIsPutInUse()
+    {
+        QFETCH(QString, lokasi);
+        QFETCH(int, gagal);
+        QFETCH(bool, dikosongkan);
+        test::Fixture fx;
+        test::isiDatabaseA(fx.db());
+        test::buatDatabaseLain(fx, QStringLiteral("b.db"), test::isiDatabaseB);
+        QVERIFY(QFile::link(fx.dbPath(), fx.home() + "/tautan.db"));
+        QVERIFY(QDir().mkpath(fx.home() + "/server"));
+        lokasi.replace(QStringLiteral("{home}"), fx.home());
+        fSales& f = bukaPenjualan(fx);
+        pilihPelanggan(fx, f, "Budi");
+        tambahBaris(fx, f, "Kopi Kapal", "2");
+        const QStringList sebelum = tampilan(f);
+        const QStringList barisSebelum = baris(f, 0);
+        QCOMPARE(sebelum.mid(6), (QStringList{"1", "1"}));
+        QVERIFY(fx.messages.empty());
+        fx.closeDb();
+        const auto bacaDbTxt = [] {
+            QFile txt(Home::dbTxtPath());
+            return txt.open(QIODevice::ReadOnly) ? txt.readAll() : QByteArray("<missing>");
+        };
+        const QByteArray dbTxt = bacaDbTxt();
+
+        if (!lokasi.isEmpty() && lokasi != "default") fx.fileAnswers = {lokasi};
+        fx.whenShown<fClient_Server>([&](fClient_Server& d) {
+            if (lokasi == "default")
+                d.ui.Command4->click();
+            else if (!lokasi.isEmpty())
+                d.ui.Command1->click();
+            test::CatatDisk disk;
+            if (gagal == 1) disk.gagalkanRename = Home::dbTxtPath();
+            if (gagal == 2) disk.gagalkan = fx.home();
+            d.ui.Command3->click();
+            d.ui.Command2->click();
+        });
+        fClient_Server::instance().showModal();
+        QVERIFY(!fClient_Server::exists());
+
+        QStringList pesan{gagal == 0 ? QStringLiteral("Lokasi Database Server telah disimpan.")
+                                     : "Lokasi Database Server gagal disimpan!\rFile " + Home::dbTxtPath() +
+                                           " tidak bisa ditulis."};
+        if (dikosongkan)
+            pesan << QStringLiteral("Data Penjualan yang sedang diisi belum disimpan dan telah dikosongkan. "
+                                    "Silahkan isi kembali.");
+        QCOMPARE(fx.messageTexts(), pesan);
+        const QString disimpan = lokasi.isEmpty()       ? fx.dbPath()
+                                 : lokasi == "default" ? Home::defaultDatabasePath()
+                                                       : lokasi;
+        QCOMPARE(bacaDbTxt(), gagal == 1 ? dbTxt : disimpan.toUtf8() + "\r\n");
+        if (dikosongkan) {
+            QCOMPARE(tampilan(f), (QStringList{test::notaHariIni("42"), "", "0", "0", "0", "Rp. 0,-", "0", "0"}));
+        } else {
+            QCOMPARE(tampilan(f), sebelum);
+            QCOMPARE(baris(f, 0), barisSebelum);
+        }
     }
 
     void layoutFollowsTheWindowSize()
