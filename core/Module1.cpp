@@ -244,7 +244,10 @@ void KabarkanIsianDikosongkan()
     QStringList jenis;
     jenis.swap(g_isianDikosongkan);
     jenis.sort();   // the same text whichever window was opened first
-    Pesan::Warn(QStringLiteral("Data ") + jenis.join(QStringLiteral(" dan ")) +
+    // "A", "A dan B", "A, B dan C"
+    QString daftar = jenis.takeLast();
+    if (!jenis.isEmpty()) daftar = jenis.join(QStringLiteral(", ")) + QStringLiteral(" dan ") + daftar;
+    Pesan::Warn(QStringLiteral("Data ") + daftar +
                 QStringLiteral(" yang sedang diisi belum disimpan dan telah dikosongkan. Silahkan isi kembali."));
 }
 

@@ -87,12 +87,14 @@ void DatabaseDiganti();
 // that is no longer in use under another.
 quint64 GenerasiDatabase();
 
-// A window that emptied, at DatabaseDiganti, a sale or purchase the user was
-// entering (nothing of it stored) names it here ("Penjualan", "Pembelian").
+// A window that emptied, at DatabaseDiganti, what the user was entering
+// (nothing of it stored) names it here: a sale or a purchase ("Penjualan",
+// "Pembelian"), a change to a supplier or customer ("Supplier", "Pelanggan").
 // The window that put the other database in use then calls
 // KabarkanIsianDikosongkan after its own message: one notice names every
 // entry emptied since it was last told, so the cashier knows to enter it
-// again; with none, nothing is shown.
+// again ("Data Pembelian, Penjualan dan Supplier yang sedang diisi ..."); with
+// none, nothing is shown.
 void IsianDikosongkan(const QString& jenis);
 void KabarkanIsianDikosongkan();
 

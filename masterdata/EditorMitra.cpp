@@ -95,16 +95,30 @@ void EditorMitra<Self, UiT>::Muat(qint64 id)
     ui.Text3->setText(dimuat_[2].toString());
     ui.Text4->setText(dimuat_[3].toString());
     ui.Text5->setText(dimuat_[4].toString());
+    isiDimuat_ = IsiKotak();
     ui.Text1->setFocus();
 }
 
-// Another database is in use: the loaded row was one of the database before
-// (its key names another row, or none, in this one). Forgotten with the
-// boxes, as a new row starts; the list is read from the database in use.
+template <class Self, class UiT>
+QStringList EditorMitra<Self, UiT>::IsiKotak() const
+{
+    return {ui.Text1->text(), ui.Text2->text(), ui.Text3->text(), ui.Text4->text(), ui.Text5->text()};
+}
+
+// Another database is in use: a loaded row was one of the database before
+// (its key names another row, or none, in this one). It is forgotten with the
+// boxes, as a new row starts; a change typed into them is named in the notice
+// the dialog shows after its own message. A new row being typed is kept. The
+// list is read from the database in use.
 template <class Self, class UiT>
 void EditorMitra<Self, UiT>::LupakanDatabase()
 {
-    Bersihkan();
+    if (idDimuat() != 0) {
+        if (IsiKotak() != isiDimuat_) IsianDikosongkan(teks_.isian);
+        Bersihkan();
+    } else {
+        ui.ListView1->clear();
+    }
     if (this->isLoaded() && !this->isUnloaded()) TampilData();
 }
 

@@ -7,8 +7,11 @@
 // The editors are modeless and their list may be hours old: a double-click
 // loads the row as it is stored now, and a change is stored only while the
 // row still holds what was loaded (UbahRekaman). When this workstation puts
-// another database in use, the loaded row is forgotten and the list shows the
-// rows of the database in use.
+// another database in use, the list shows the rows of the database in use and
+// the loaded row is forgotten with its boxes; when the user had changed them,
+// the one notice of entries emptied names it (Module1::IsianDikosongkan). A
+// new row being typed holds no key and keeps its boxes: a save adds it to the
+// database in use.
 #pragma once
 
 #include "core/Module1.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QStringList>
 
 // What tells the two editors apart.
 struct TeksEditorMitra {
@@ -26,6 +30,7 @@ struct TeksEditorMitra {
     QString pesanAdaAwal;     // name in use: pesanAdaAwal + name + pesanAdaAkhir
     QString pesanAdaAkhir;
     QString data;             // the row in the message of a change made meanwhile: "Data supplier"
+    QString isian;            // a changed row emptied by a change of database, in its notice: "Supplier"
     int kurangLebar;          // Frame1 width = outer width - kurangLebar (twips)
     int kurangTinggi;         // Frame1 height = outer height - kurangTinggi (twips)
     int rangkaLebar;          // outer width - client width the rules were made for (twips)
@@ -57,9 +62,11 @@ private:
     void UbahData();
     void Muat(qint64 id);
     void LupakanDatabase();
+    QStringList IsiKotak() const;
 
     const TeksEditorMitra& teks_;
     const Mitra::Perintah sql_;
     QVariantList dimuat_;   // the loaded row's five texts as stored when loaded
+    QStringList isiDimuat_;  // the boxes' texts as the load filled them
     Module1::SaatDatabaseDiganti lupakan_{[this] { LupakanDatabase(); }};
 };

@@ -10,6 +10,7 @@ const TeksEditorMitra kTeks{
     QStringLiteral("Nama Customer "),
     QStringLiteral(" sudah ada! Masukkan Nama Pelanggan yang lain!"),
     QStringLiteral("Data pelanggan"),
+    QStringLiteral("Pelanggan"),
     360,
     1155,
     240,

@@ -10,6 +10,7 @@ const TeksEditorMitra kTeks{
     QStringLiteral("Nama Supplier "),
     QStringLiteral(" sudah ada! Masukkan Nama Supplier yang lain!"),
     QStringLiteral("Data supplier"),
+    QStringLiteral("Supplier"),
     330,
     1200,
     240,

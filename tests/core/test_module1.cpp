@@ -196,6 +196,32 @@ private Q_SLOTS:
         QVERIFY(!Password::matches(QString(), QStringLiteral("lama")));
     }
 
+    // The one notice of entries emptied by a change of database names each
+    // once, in one order whichever window named it first.
+    void noticeOfEmptiedEntries_data()
+    {
+        QTest::addColumn<QStringList>("jenis");
+        QTest::addColumn<QString>("teks");
+        const QString akhir = QStringLiteral(" yang sedang diisi belum disimpan dan telah dikosongkan. Silahkan isi kembali.");
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("one") << QStringList{"Supplier"} << "Data Supplier" + akhir;
+        QTest::newRow("two, named twice") << QStringList{"Penjualan", "Pembelian", "Penjualan"}
+                                          << "Data Pembelian dan Penjualan" + akhir;
+        QTest::newRow("four") << QStringList{"Supplier", "Penjualan", "Pelanggan", "Pembelian"}
+                              << "Data Pelanggan, Pembelian, Penjualan dan Supplier" + akhir;
+    }
+    void noticeOfEmptiedEntries()
+    {
+        QFETCH(QStringList, jenis);
+        QFETCH(QString, teks);
+        test::Fixture fx;
+        for (const QString& j : jenis) IsianDikosongkan(j);
+        KabarkanIsianDikosongkan();
+        QCOMPARE(fx.messageTexts(), teks.isEmpty() ? QStringList{} : QStringList{teks});
+        KabarkanIsianDikosongkan();   // told once
+        QCOMPARE(fx.messages.size(), size_t(teks.isEmpty() ? 0 : 1));
+    }
+
     void namesCompareWithoutLetterCase()
     {
         test::Fixture fx;

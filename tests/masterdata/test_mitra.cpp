@@ -426,6 +426,69 @@ private Q_SLOTS:
         jalankan.operator()<fCustomer>(kCustomer, "Budi", "Siti");
     }
 
+    // What the user typed when another database is put in use: a new row
+    // being typed holds no key and stays, to be added to the database in
+    // use; a loaded row whose boxes were changed is emptied and named in the
+    // one notice; one changed and changed back goes without a word.
+    void anotherDatabaseAndWhatWasTyped_data()
+    {
+        test::barisCaraGanti({"new row typed", "loaded row changed", "loaded row changed back"});
+    }
+    void anotherDatabaseAndWhatWasTyped()
+    {
+        QFETCH(int, kasus);
+        QFETCH(int, cara);
+        const auto jalankan = [&]<class W>(const Kembar& k, const QString& isian) {
+            test::Fixture fx;
+            tambahMitra(fx, k, 1, "Di A");
+            const QString lain = test::buatDatabaseLain(fx, QStringLiteral("lain.db"), [&](db::Connection& c) {
+                c.execute(("Insert Into " + k.tabel + " (" + k.kunci + ", " + k.kolomNama + ") Values (7, 'Di B')")
+                              .toUtf8()
+                              .constData());
+            });
+            W& w = bukaEditor<W>();
+            const QList<QLineEdit*> kotak{w.ui.Text1, w.ui.Text2, w.ui.Text3, w.ui.Text4, w.ui.Text5};
+            if (kasus == 0) {
+                QTest::keyClicks(w.ui.Text1, "Toko Baru");
+                QTest::keyClicks(w.ui.Text2, "Jl. Baru");
+            } else {
+                dobelKlik(w.ui.ListView1, 0);
+                QCOMPARE(w.ui.Text2->text(), QStringLiteral("Jl. Di A"));
+                QTest::keyClicks(w.ui.Text2, " 9");
+                if (kasus == 2) {
+                    QTest::keyClick(w.ui.Text2, Qt::Key_Backspace);
+                    QTest::keyClick(w.ui.Text2, Qt::Key_Backspace);
+                }
+            }
+
+            test::gantiDatabase(fx, test::CaraGanti(cara), lain, kasus == 1 ? 1 : 0);
+            if (QTest::currentTestFailed()) return;
+            if (kasus == 1)
+                QCOMPARE(fx.lastMessage(), "Data " + isian +
+                                               " yang sedang diisi belum disimpan dan telah dikosongkan. "
+                                               "Silahkan isi kembali.");
+            const bool reset = test::CaraGanti(cara) == test::CaraGanti::Reset;
+            QCOMPARE(kolom(w.ui.ListView1, 0), reset ? QStringList{} : QStringList{"Di B"});
+            if (kasus != 0) {
+                for (QLineEdit* t : kotak) QVERIFY(t->text().isEmpty());
+                return;
+            }
+            QCOMPARE(w.ui.Text1->text(), QStringLiteral("Toko Baru"));
+            QCOMPARE(w.ui.Text2->text(), QStringLiteral("Jl. Baru"));
+            fx.messages.clear();
+            QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+            QVERIFY2(fx.messages.empty(), qPrintable(fx.messageTexts().join(" | ")));
+            QCOMPARE(kolom(w.ui.ListView1, 0).last(), QStringLiteral("Toko Baru"));
+            if (test::CaraGanti(cara) == test::CaraGanti::Lokasi) return;   // the database in use is lain
+            QStringList harap = reset ? QStringList{} : QStringList{"Di B | <null> | <null> | <null> | <null>"};
+            harap << "Toko Baru | Jl. Baru |  |  | ";
+            QCOMPARE(isiTabel(fx, k), harap);
+        };
+        jalankan.operator()<fSupplier>(kSupplier, "Supplier");
+        if (QTest::currentTestFailed()) return;
+        jalankan.operator()<fCustomer>(kCustomer, "Pelanggan");
+    }
+
     void doubleClickOnEmptyListEmptiesBoxes_data() { addKembar(); }
     void doubleClickOnEmptyListEmptiesBoxes()
     {
