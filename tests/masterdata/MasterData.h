@@ -189,7 +189,8 @@ inline void barisTeksTersimpan(const QStringList& jendela, const QStringList& ko
 inline void tulisBytes(Fixture& fx, const QString& tabel, const QString& kunci, const QString& kolom, qint64 id,
                        const QByteArray& bytes)
 {
-    const QByteArray sql = ("Update " + tabel + " Set " + kolom + " = CAST(? AS TEXT) Where " + kunci + " = ?").toUtf8();
+    const QByteArray sql =
+        ("Update " + tabel + " Set " + kolom + " = CAST(? AS TEXT) Where " + kunci + " = ?").toUtf8();
     fx.db().execute(sql.constData(), {bytes, id});
 }
 
