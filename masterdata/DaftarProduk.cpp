@@ -125,7 +125,7 @@ std::optional<DaftarProduk::Produk> DaftarProduk::Baca(qint64 id, const QByteArr
             p.emplace();
             p->baris = barisProduk(st, buatBaris_);
             const int pertama = st.columnCount() - int(ditulis.size());
-            for (int i = 0; i < int(ditulis.size()); ++i) p->tersimpan.append(st.column(pertama + i));
+            for (int i = 0; i < int(ditulis.size()); ++i) p->tersimpan.append(st.columnStored(pertama + i));
         }
     } catch (...) {
         TutupKoneksi();

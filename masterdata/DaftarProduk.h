@@ -88,7 +88,7 @@ public:
     // thrown.
     struct Produk {
         gui::ListModel::Row baris;
-        QVariantList tersimpan;   // one value for each column of ditulis
+        QVariantList tersimpan;   // one value for each column of ditulis, a text as its bytes (db::StoredText)
     };
     std::optional<Produk> Baca(qint64 id, const QByteArrayList& ditulis) const;
 

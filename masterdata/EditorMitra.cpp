@@ -88,13 +88,13 @@ void EditorMitra<Self, UiT>::Muat(qint64 id)
     idDimuat() = 0;
     const auto v = UbahRekaman::Muat(sql_.rekaman, id, sql_.ditulis);
     if (!v) return;
-    dimuat_ = *v;
+    dimuat_ = v->tersimpan;
     idDimuat() = id;
-    ui.Text1->setText(dimuat_[0].toString());
-    ui.Text2->setText(dimuat_[1].toString());
-    ui.Text3->setText(dimuat_[2].toString());
-    ui.Text4->setText(dimuat_[3].toString());
-    ui.Text5->setText(dimuat_[4].toString());
+    ui.Text1->setText(v->nilai[0].toString());
+    ui.Text2->setText(v->nilai[1].toString());
+    ui.Text3->setText(v->nilai[2].toString());
+    ui.Text4->setText(v->nilai[3].toString());
+    ui.Text5->setText(v->nilai[4].toString());
     isiDimuat_ = IsiKotak();
     ui.Text1->setFocus();
 }

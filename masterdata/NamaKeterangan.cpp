@@ -139,10 +139,10 @@ void EditorNama<Self, UiT>::Muat(qint64 id)
 {
     const auto v = UbahRekaman::Muat(teks_.tabel.rekaman, id, teks_.tabel.ditulis);
     if (!v) return;
-    dimuat_ = *v;
+    dimuat_ = v->tersimpan;
     idDimuat() = id;
-    ui.Text1->setText(dimuat_[0].toString());
-    ui.Text2->setPlainText(dimuat_[1].toString());
+    ui.Text1->setText(v->nilai[0].toString());
+    ui.Text2->setPlainText(v->nilai[1].toString());
 }
 
 template <class Self, class UiT>

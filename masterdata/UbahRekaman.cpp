@@ -7,22 +7,25 @@ using namespace Module1;
 
 namespace UbahRekaman {
 
-std::optional<QVariantList> Baca(const Tabel& t, qint64 id, const QByteArrayList& kolom)
+std::optional<Rekaman> Baca(const Tabel& t, qint64 id, const QByteArrayList& kolom)
 {
     const QByteArray sql =
         "Select " + kolom.join(", ") + " From " + QByteArray(t.nama) + " Where " + QByteArray(t.kunci) + " = ?";
     db::Statement st = koneksi.prepare(sql.constData());
     st.bind(1, id);
     if (!st.step()) return std::nullopt;
-    QVariantList v;
-    for (int i = 0; i < int(kolom.size()); ++i) v.append(st.column(i));
-    return v;
+    Rekaman r;
+    for (int i = 0; i < int(kolom.size()); ++i) {
+        r.nilai.append(st.column(i));
+        r.tersimpan.append(st.columnStored(i));
+    }
+    return r;
 }
 
-std::optional<QVariantList> Muat(const Tabel& t, qint64 id, const QByteArrayList& kolom)
+std::optional<Rekaman> Muat(const Tabel& t, qint64 id, const QByteArrayList& kolom)
 {
     if (!BukaKoneksi()) return std::nullopt;
-    std::optional<QVariantList> v;
+    std::optional<Rekaman> v;
     try {
         v = Baca(t, id, kolom);
     } catch (const db::Error& e) {

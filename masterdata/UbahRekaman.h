@@ -5,7 +5,7 @@
 // keeps the stored values of the columns it writes, and the update is made
 // only while the record still holds them.
 //
-//   // loaded: auto v = UbahRekaman::Muat(kTabel, id, kKolom); dimuat_ = *v;
+//   // loaded: auto v = UbahRekaman::Muat(kTabel, id, kKolom); show v->nilai; dimuat_ = v->tersimpan;
 //   switch (UbahRekaman::Simpan(kTabel, id, kKolom, dimuat_, {nama, keterangan})) { ... }
 //
 // Only the fixed names of Tabel and kolom become SQL text; every value is a
@@ -33,20 +33,30 @@ enum class Hasil {
     Gagal,       // the database did not open or the update failed, and the user has been told
 };
 
-// On the open shared connection (koneksi): the stored values, as they are,
-// of the columns kolom of record id; none when it is gone. Errors are thrown.
-std::optional<QVariantList> Baca(const Tabel& t, qint64 id, const QByteArrayList& kolom);
+// The columns of a record as read, one value for each column, twice: nilai
+// to be shown (a text as a QString), tersimpan to be kept for BilaTetap's
+// lama (a text as its stored bytes, db::StoredText). A text that does not
+// come back from a QString as it is stored (a leading byte-order mark, bytes
+// that are not UTF-8) is then still found unchanged.
+struct Rekaman {
+    QVariantList nilai;
+    QVariantList tersimpan;
+};
+
+// On the open shared connection (koneksi): the stored values of the columns
+// kolom of record id; none when it is gone. Errors are thrown.
+std::optional<Rekaman> Baca(const Tabel& t, qint64 id, const QByteArrayList& kolom);
 
 // Baca as a read of its own: the shared connection opened and closed. None
 // when the record is gone, and when the opening or the read failed (the user
 // has been told).
-std::optional<QVariantList> Muat(const Tabel& t, qint64 id, const QByteArrayList& kolom);
+std::optional<Rekaman> Muat(const Tabel& t, qint64 id, const QByteArrayList& kolom);
 
 // Inside the caller's transaction on the open shared connection: writes baru
 // into the columns kolom of record id when the record is there and those
-// columns still hold lama, compared exactly (a name changed only in its
-// letter case is changed). Returns Tersimpan, Hilang or Berubah; errors are
-// thrown.
+// columns still hold lama (Baca's tersimpan), compared exactly (a name
+// changed only in its letter case is changed). Returns Tersimpan, Hilang or
+// Berubah; errors are thrown.
 Hasil BilaTetap(const Tabel& t, qint64 id, const QByteArrayList& kolom, const QVariantList& lama,
                 const QVariantList& baru);
 

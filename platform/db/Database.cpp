@@ -113,6 +113,9 @@ void bindValue(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& v)
     int rc = SQLITE_OK;
     if (!v.isValid() || v.isNull()) {
         rc = sqlite3_bind_null(st, index);
+    } else if (v.metaType() == QMetaType::fromType<StoredText>()) {
+        const QByteArray t = v.value<StoredText>().bytes;
+        rc = sqlite3_bind_text64(st, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     } else {
         switch (v.typeId()) {
         case QMetaType::Bool:
@@ -351,6 +354,13 @@ bool Statement::isNull(int pos) const
 QVariant Statement::column(int pos) const
 {
     return readColumn(stmt_, pos);
+}
+
+QVariant Statement::columnStored(int pos) const
+{
+    if (sqlite3_column_type(stmt_, pos) != SQLITE_TEXT) return readColumn(stmt_, pos);
+    return QVariant::fromValue(StoredText{QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, pos)),
+                                                     sqlite3_column_bytes(stmt_, pos))});
 }
 
 qint64 Statement::columnInt64(int pos) const

@@ -50,6 +50,16 @@ private:
 
 using Params = std::initializer_list<QVariant>;
 
+// A TEXT value as it is stored: its bytes, which a QString does not always
+// give back (QString::fromUtf8 drops a leading byte-order mark and turns bytes
+// that are not UTF-8 into U+FFFD). Statement::columnStored reads it; bound, it
+// goes in as TEXT with exactly these bytes, so "x Is ? Collate Binary" finds
+// the value it was read from.
+struct StoredText {
+    QByteArray bytes;
+    friend bool operator==(const StoredText&, const StoredText&) = default;
+};
+
 // One field of the current row of a recordset.
 class Field {
 public:
@@ -111,6 +121,9 @@ public:
     int columnCount() const;
     bool isNull(int pos) const;
     QVariant column(int pos) const;
+    // The value as stored, to be bound back for a comparison with what is
+    // stored: TEXT as StoredText, any other value as column() gives it.
+    QVariant columnStored(int pos) const;
     qint64 columnInt64(int pos) const;
     QString columnText(int pos) const;
 
@@ -220,3 +233,5 @@ void setBusyListener(BusyListener listener);
 const BusyListener& busyListener();
 
 }  // namespace db
+
+Q_DECLARE_METATYPE(db::StoredText)

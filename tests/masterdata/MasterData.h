@@ -157,6 +157,49 @@ inline void barisHurufBesarKecil(const QStringList& jendela)
                 << j << QString::fromUtf8(k.tersimpan) << QString::fromUtf8(k.diketik) << k.dipakai;
 }
 
+// A text another program stored that a QString does not give back as it is
+// (column "tersimpan", its bytes): a leading U+FEFF, a byte that is not
+// UTF-8. "lain": what another till stores over it after a window loaded it,
+// shown in the boxes as the text before; empty: nothing. One row of each case
+// for each of jendela ("jendela") and each column of kolom ("kolom").
+inline void barisTeksTersimpan(const QStringList& jendela, const QStringList& kolom)
+{
+    QTest::addColumn<QString>("jendela");
+    QTest::addColumn<QString>("kolom");
+    QTest::addColumn<QByteArray>("tersimpan");
+    QTest::addColumn<QByteArray>("lain");
+    const struct {
+        const char* kasus;
+        QByteArray tersimpan, lain;
+    } kasus[] = {
+        {"leading U+FEFF", "\xEF\xBB\xBFKopi", {}},
+        {"not UTF-8", "Ko\xFFpi", {}},
+        {"U+FEFF dropped by another till", "\xEF\xBB\xBFKopi", "Kopi"},
+        {"another byte that is not UTF-8 stored by another till", "Ko\xFFpi", "Ko\xFEpi"},
+    };
+    for (const QString& j : jendela)
+        for (const QString& c : kolom)
+            for (const auto& k : kasus)
+                QTest::addRow("%s: %s: %s", qPrintable(j), qPrintable(c), k.kasus) << j << c << k.tersimpan << k.lain;
+}
+
+// Column kolom of row id of tabel (key kunci) written as TEXT of these bytes,
+// whatever they are, as another program may store it; and read back as its
+// stored bytes.
+inline void tulisBytes(Fixture& fx, const QString& tabel, const QString& kunci, const QString& kolom, qint64 id,
+                       const QByteArray& bytes)
+{
+    const QByteArray sql =
+        ("Update " + tabel + " Set " + kolom + " = CAST(? AS TEXT) Where " + kunci + " = ?").toUtf8();
+    fx.db().execute(sql.constData(), {bytes, id});
+}
+
+inline QByteArray bacaBytes(Fixture& fx, const QString& tabel, const QString& kunci, const QString& kolom, qint64 id)
+{
+    const QByteArray sql = ("Select CAST(" + kolom + " AS BLOB) From " + tabel + " Where " + kunci + " = ?").toUtf8();
+    return fx.db().query(sql.constData(), {id}).fields(0).value().toByteArray();
+}
+
 inline void clickRow(gui::ListView* lv, int row)
 {
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -539,6 +539,49 @@ private Q_SLOTS:
         QVERIFY(f.ui.Text1->text().isEmpty());
     }
 
+    // A product named by another program with a text a QString does not give
+    // back as it is (test::barisTeksTersimpan): loaded, it shows the name as
+    // read; its category and unit changed and saved, it stores what the boxes
+    // hold after the question and says nothing more. Renamed by another till
+    // after the load (lain), even to a name that shows the same, the save
+    // stores nothing, says so and loads the stored product, and a save from
+    // there stores.
+    void changeOfANameNotAsRead_data() { test::barisTeksTersimpan({"Barang"}, {"nm_barang"}); }
+    void changeOfANameNotAsRead()
+    {
+        QFETCH(QByteArray, tersimpan);
+        QFETCH(QByteArray, lain);
+        test::Fixture fx;
+        Toko t(fx);
+        test::tulisBytes(fx, "Barang", "id_barang", "nm_barang", t.kopi, tersimpan);
+        fBarang& f = test::openProductWindow(fx);
+        test::doubleClickRow(f.ui.ListView1, 0);
+        QString nama = QString::fromUtf8(tersimpan);
+        QCOMPARE(f.ui.Text1->text(), nama);
+        if (!lain.isEmpty()) {
+            test::tulisBytes(fx, "Barang", "id_barang", "nm_barang", t.kopi, lain);
+            choose(fx, f, 1, 1);
+            fx.answerYes();
+            f.ui.Command1->click();
+            QCOMPARE(fx.messageTexts(), (QStringList{question(nama, nama), kDiubahLain}));
+            QCOMPARE(test::bacaBytes(fx, "Barang", "id_barang", "nm_barang", t.kopi), lain);
+            QCOMPARE(stored(fx, t.kopi).idKategori, t.makanan);
+            nama = QString::fromUtf8(lain);
+            QCOMPARE((QStringList{f.ui.Text1->text(), f.ui.Text2->text(), f.ui.Text3->text()}),
+                     (QStringList{nama, "Makanan", "Pcs"}));
+            fx.messages.clear();
+        }
+        choose(fx, f, 1, 1);
+        fx.answerYes();
+        f.ui.Command1->click();
+        QCOMPARE(fx.messageTexts(), QStringList{question(nama, nama)});
+        const Stored s = stored(fx, t.kopi);
+        QCOMPARE(s.nama, nama);
+        QCOMPARE(s.idKategori, t.minuman);
+        QCOMPARE(s.idSatuan, t.botol);
+        QVERIFY(f.ui.Text1->text().isEmpty());
+    }
+
     void lookupsClosedWithoutChoice()
     {
         test::Fixture fx;

@@ -227,6 +227,44 @@ void changeKeepsWhatAnotherTillStored(const Twin& t, const QString& kapan, const
     QCOMPARE(fx.count(t.table), qint64(2));
 }
 
+// A row holding a text another program stored, which a QString does not give
+// back as it is (test::barisTeksTersimpan): loaded, it shows the text as
+// read; changed and saved, it stores what the boxes hold and says nothing.
+// Changed by another till after the load (lain), even to a text that shows
+// the same, the save stores nothing, says so and loads the stored row, and a
+// save from there stores.
+template <class F>
+void changeOfATextNotAsRead(const Twin& t, const QString& kolom, const QByteArray& tersimpan, const QByteArray& lain)
+{
+    test::Fixture fx;
+    const qint64 a = t.add(fx, "Makanan", "ringan");
+    const QString k = kolom == "nama" ? t.nameColumn : kolom;
+    const int isian = kolom == "nama" ? 0 : 1;
+    test::tulisBytes(fx, t.table, t.idColumn, k, a, tersimpan);
+    const auto kotak = [](F& f) { return QStringList{f.ui.Text1->text(), f.ui.Text2->toPlainText()}; };
+    QStringList disimpan;
+    withEditor<F>(fx, t, [&](F& f) {
+        test::doubleClickRow(f.ui.ListView1, 0);
+        QCOMPARE(kotak(f)[isian], QString::fromUtf8(tersimpan));
+        if (!lain.isEmpty()) {
+            test::tulisBytes(fx, t.table, t.idColumn, k, a, lain);
+            f.ui.Text2->setPlainText("manis");
+            f.ui.Command1->click();
+            QCOMPARE(fx.messageTexts(), QStringList{t.diubahLain});
+            QCOMPARE(test::bacaBytes(fx, t.table, t.idColumn, k, a), lain);
+            QCOMPARE(kotak(f)[isian], QString::fromUtf8(lain));
+            fx.messages.clear();
+        }
+        f.ui.Text2->setPlainText("manis");
+        disimpan = kotak(f);
+        f.ui.Command1->click();
+        QVERIFY(fx.messages.empty());
+        QVERIFY(f.ui.Text1->text().isEmpty());
+    });
+    QCOMPARE((QStringList{stored(fx, t, a, 0), stored(fx, t, a, 1)}), disimpan);
+    QCOMPARE(fx.count(t.table), qint64(1));
+}
+
 template <class F>
 void emptyAndLongLists(const Twin& t)
 {
@@ -305,6 +343,18 @@ private Q_SLOTS:
             ::changeKeepsWhatAnotherTillStored<fKategori>(kKategori, kapan, nama, keterangan);
         else
             ::changeKeepsWhatAnotherTillStored<fSatuan>(kSatuan, kapan, nama, keterangan);
+    }
+    void changeOfATextNotAsRead_data() { test::barisTeksTersimpan({"Kategori", "Satuan"}, {"nama", "Keterangan"}); }
+    void changeOfATextNotAsRead()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, kolom);
+        QFETCH(QByteArray, tersimpan);
+        QFETCH(QByteArray, lain);
+        if (jendela == "Kategori")
+            ::changeOfATextNotAsRead<fKategori>(kKategori, kolom, tersimpan, lain);
+        else
+            ::changeOfATextNotAsRead<fSatuan>(kSatuan, kolom, tersimpan, lain);
     }
     void emptyAndLongLists()
     {

@@ -368,6 +368,52 @@ private Q_SLOTS:
         });
     }
 
+    // A row holding a text another program stored, which a QString does not
+    // give back as it is (test::barisTeksTersimpan): loaded, it shows the
+    // text as read; changed and saved, it stores what the boxes hold and says
+    // nothing. Changed by another till after the load (lain), even to a text
+    // that shows the same, the save stores nothing, says so and loads the
+    // stored row, and a save from there stores.
+    void changeOfATextNotAsRead_data() { test::barisTeksTersimpan({"Supplier", "Customer"}, {"nama", "Kota"}); }
+    void changeOfATextNotAsRead()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, kolom);
+        QFETCH(QByteArray, tersimpan);
+        QFETCH(QByteArray, lain);
+        const auto jalankan = [&]<class W>(const Kembar& k) {
+            test::Fixture fx;
+            tambahMitra(fx, k, 1, "Toko Lama");
+            const QString nmKolom = kolom == "nama" ? k.kolomNama : kolom;
+            test::tulisBytes(fx, k.tabel, k.kunci, nmKolom, 1, tersimpan);
+            W& w = bukaEditor<W>();
+            QLineEdit* isian = kolom == "nama" ? w.ui.Text1 : w.ui.Text3;
+            dobelKlik(w.ui.ListView1, 0);
+            QCOMPARE(isian->text(), QString::fromUtf8(tersimpan));
+            if (!lain.isEmpty()) {
+                test::tulisBytes(fx, k.tabel, k.kunci, nmKolom, 1, lain);
+                w.ui.Text5->setText("0271-999");
+                QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+                QCOMPARE(fx.messageTexts(), QStringList{k.diubahLain});
+                QCOMPARE(test::bacaBytes(fx, k.tabel, k.kunci, nmKolom, 1), lain);
+                QCOMPARE(isian->text(), QString::fromUtf8(lain));
+                QCOMPARE(w.ui.Text5->text(), QStringLiteral("021"));
+                fx.messages.clear();
+            }
+            w.ui.Text5->setText("0271-999");
+            QStringList disimpan;
+            for (QLineEdit* t : {w.ui.Text1, w.ui.Text2, w.ui.Text3, w.ui.Text4, w.ui.Text5}) disimpan << t->text();
+            QTest::mouseClick(w.ui.Command1, Qt::LeftButton);
+            QVERIFY(fx.messages.empty());
+            QCOMPARE(isiTabel(fx, k), QStringList{disimpan.join(" | ")});
+            QVERIFY(w.ui.Text1->text().isEmpty());
+        };
+        if (jendela == "Supplier")
+            jalankan.operator()<fSupplier>(kSupplier);
+        else
+            jalankan.operator()<fCustomer>(kCustomer);
+    }
+
     // Another database put in use (the three ways) while a row of the one
     // before is loaded, whose key names another row in the new one: the row
     // is forgotten with the boxes, the list shows the new database's rows,

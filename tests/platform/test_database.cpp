@@ -287,6 +287,49 @@ private Q_SLOTS:
         }
     }
 
+    // A value read as stored and bound back is the value it was read from:
+    // "Is ? Collate Binary" finds it, and a row written with it holds the
+    // same type and bytes. A text read as a QString and bound back may not
+    // be (fromUtf8 drops a leading U+FEFF and turns bytes that are not UTF-8
+    // into U+FFFD): "alsoAsRead" says whether it is.
+    void storedValueBindsBackAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("value");   // the stored value, in SQL
+        QTest::addColumn<bool>("alsoAsRead");
+        QTest::newRow("text") << QByteArray("'Kopi'") << true;
+        QTest::newRow("empty text") << QByteArray("''") << true;
+        QTest::newRow("leading U+FEFF") << QByteArray("char(65279) || 'Kopi'") << false;
+        QTest::newRow("not UTF-8") << QByteArray("CAST(X'4B6FFF7069' AS TEXT)") << false;
+        QTest::newRow("cut in a character") << QByteArray("CAST(X'4B6F7069E282' AS TEXT)") << false;
+        QTest::newRow("integer") << QByteArray("5000000000") << true;
+        QTest::newRow("real") << QByteArray("2.5") << true;
+        QTest::newRow("blob") << QByteArray("X'00FF'") << true;
+        QTest::newRow("null") << QByteArray("NULL") << true;
+    }
+    void storedValueBindsBackAsItIs()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, alsoAsRead);
+        db::Connection c;
+        c.open(freshDatabase(QTest::currentDataTag()), password);
+        c.execute("Create Table T (x)");
+        c.execute(("Insert Into T Values (" + value + ")").constData());
+        QVariant stored, read;
+        {
+            db::Statement st = c.prepare("Select x From T");
+            QVERIFY(st.step());
+            stored = st.columnStored(0);
+            read = st.column(0);
+        }
+        const bool text = c.scalar("Select typeof(x) = 'text' From T") == 1;
+        QCOMPARE(stored.metaType() == QMetaType::fromType<db::StoredText>(), text);
+        if (!text) QCOMPARE(stored, read);
+        QCOMPARE(c.scalar("Select count(*) From T Where x Is ? Collate Binary", {stored}), qint64(1));
+        QCOMPARE(c.scalar("Select count(*) From T Where x Is ? Collate Binary", {read}), qint64(alsoAsRead ? 1 : 0));
+        c.execute("Insert Into T Values (?)", {stored});
+        QCOMPARE(c.scalar("Select count(Distinct typeof(x) || quote(x)) From T"), qint64(1));
+    }
+
     void recordsetIsAStaticSnapshot()
     {
         db::Connection c;
